@@ -1,0 +1,375 @@
+#include "game/Game.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tarvok {
+
+namespace {
+
+constexpr std::string_view RowLetters = "ABCDEFG";
+
+// Nodes named by the corner offer.
+constexpr Node A1{1, 1};
+constexpr Node G7{7, 7};
+constexpr Node A7{7, 1}; // black's start node
+constexpr Node G1{1, 7}; // white's start node
+
+// One correction suffices: a distance of 1-6 never leaves the board by more
+// than one lap.
+std::int16_t wrapLow(int x) { return static_cast<std::int16_t>(x < 1 ? x + BoardSize : x); }
+std::int16_t wrapHigh(int x) { return static_cast<std::int16_t>(x > BoardSize ? x - BoardSize : x); }
+
+// The starting die: 1 on top, the starting number to the south.
+Die startingDie(int south)
+{
+    switch (south) {
+    case 2: return Die{{1, 5, 3, 2, 4}, {}};
+    case 3: return Die{{1, 4, 5, 3, 2}, {}};
+    case 4: return Die{{1, 3, 2, 4, 5}, {}};
+    default: return Die{{1, 2, 4, 5, 3}, {}};
+    }
+}
+
+std::string winText(std::int16_t side)
+{
+    return side == White ? "Weiß hat gewonnen!" : "Schwarz hat gewonnen!";
+}
+
+// Every orientation the turns can reach from the starting die, by top,
+// north and east (the rest follows from opposite faces summing to 7).
+class Orientations {
+public:
+    Orientations()
+    {
+        std::array<Die, 24> queue{};
+        int size = 0;
+        auto visit = [&](const Die& d) {
+            bool& seen = m_real[key(d)];
+            if (!seen) {
+                seen = true;
+                queue[size++] = d;
+            }
+        };
+        visit(startingDie(2));
+        for (int i = 0; i < size; ++i) {
+            for (std::string_view letter : Directions) {
+                Die next = queue[i];
+                Game::TurnDie(next, letter);
+                visit(next);
+            }
+        }
+    }
+    bool isReal(const Die& d) const { return m_real[key(d)]; }
+
+private:
+    static int key(const Die& d) { return (d.Faces[Top] * 7 + d.Faces[North]) * 7 + d.Faces[East]; }
+    std::array<bool, 7 * 7 * 7> m_real{};
+};
+
+bool facesFormRealDie(const Die& d)
+{
+    static const Orientations orientations;
+    const auto& f = d.Faces;
+    if (std::any_of(f.begin(), f.end(), [](int v) { return v < 1 || v > 6; })) {
+        return false;
+    }
+    return f[North] + f[South] == 7 && f[East] + f[West] == 7 && orientations.isReal(d);
+}
+
+} // namespace
+
+bool GameState::isConsistent(std::string* why) const
+{
+    auto fail = [why](std::string reason) {
+        if (why) {
+            *why = std::move(reason);
+        }
+        return false;
+    };
+    if (SideToMove != White && SideToMove != Black) {
+        return fail("SideToMove is " + std::to_string(SideToMove));
+    }
+    BoardTable expected;
+    for (std::int16_t side : {White, Black}) {
+        const std::string name = side == White ? "white" : "black";
+        const int n = count(side);
+        if (n < 0 || n > SlotsPerSide) {
+            return fail(name + " count is " + std::to_string(n));
+        }
+        for (int slot = 1; slot <= SlotsPerSide; ++slot) {
+            const Die& d = dice(side)[slot];
+            const std::string where = name + " slot " + std::to_string(slot);
+            if (slot > n) {
+                if (!(d == Die{})) {
+                    return fail(where + " is behind the count but not cleared");
+                }
+                continue;
+            }
+            if (!BoardTable::isNode(d.Pos.column, d.Pos.row)) {
+                return fail(where + " stands on no node");
+            }
+            if (!facesFormRealDie(d)) {
+                return fail(where + " has faces that form no real die");
+            }
+            if (expected[d.Pos] != Empty) {
+                return fail(where + " shares its node with another die");
+            }
+            expected[d.Pos] = side;
+        }
+    }
+    if (!(expected == Board)) {
+        return fail("the board disagrees with the dice lists");
+    }
+    return true;
+}
+
+Game::Game(GameView& view, Dialogs& dialogs, RandomSource random)
+    : m_view(&view), m_dialogs(&dialogs), m_random(std::move(random))
+{
+}
+
+void Game::ThrowDice()
+{
+    WhiteDice.clear();
+    BlackDice.clear();
+    Board.clear();
+    WhiteCount = 0;
+    BlackCount = 0;
+
+    // 2, 3, 4 or 5 with equal chance; the clamp keeps a source that lets
+    // slip r == 1 from producing a number the table does not have.
+    auto startingNumber = [this] {
+        const double r = m_random();
+        assert(r >= 0.0 && r < 1.0);
+        return std::clamp(static_cast<int>(4 * r) + 2, 2, 5);
+    };
+    const int white = startingNumber(); // white's is always drawn first
+    const int black = startingNumber();
+    AddDie(startingDie(white), G1.column, G1.row, White);
+    AddDie(startingDie(black), A7.column, A7.row, Black);
+
+    SideToMove = black > white ? Black : White;
+    m_view->ShowSideToMove(SideToMove);
+}
+
+void Game::AddDie(const Die& die, std::int16_t column, std::int16_t row, std::int16_t side)
+{
+    side = side == White ? White : Black;
+    std::int16_t& n = count(side);
+    if (n >= SlotsPerSide) {
+        return; // a side holds seven dice at most; callers offer no eighth
+    }
+    ++n;
+    Die& slot = dice(side)[n];
+    slot.Faces = die.Faces;
+    slot.Pos = {column, row};
+    Board(column, row) = side;
+}
+
+Node Game::MoveTarget(const Die& die, std::string_view letter)
+{
+    const auto& f = die.Faces;
+    Node target = die.Pos;
+    if (letter == "N") {
+        target.row = wrapLow(die.Pos.row - f[North]);
+    } else if (letter == "S") {
+        target.row = wrapHigh(die.Pos.row + f[South]);
+    } else if (letter == "E") {
+        target.column = wrapHigh(die.Pos.column + f[East]);
+    } else if (letter == "W") {
+        target.column = wrapLow(die.Pos.column - f[West]);
+    } else if (letter == "T") {
+        target.column = wrapLow(die.Pos.column - f[Top]);
+        target.row = wrapLow(die.Pos.row - f[Top]);
+    }
+    return target;
+}
+
+bool Game::TestMove(const Die& die, std::string_view letter) const
+{
+    const Node target = MoveTarget(die, letter);
+    // Only a die that is not on the board can aim off it; nowhere to land.
+    return BoardTable::isNode(target.column, target.row) && Board[target] < 0;
+}
+
+void Game::TurnDie(Die& die, std::string_view letter)
+{
+    auto& f = die.Faces;
+    const std::int16_t t = f[Top];
+    const auto bottom = static_cast<std::int16_t>(7 - t);
+    if (letter == "N") {
+        f[Top] = f[South];
+        f[North] = t;
+        f[South] = bottom;
+    } else if (letter == "S") {
+        f[Top] = f[North];
+        f[North] = bottom;
+        f[South] = t;
+    } else if (letter == "E") {
+        f[Top] = f[West];
+        f[East] = t;
+        f[West] = bottom;
+    } else if (letter == "W") {
+        f[Top] = f[East];
+        f[East] = bottom;
+        f[West] = t;
+    } else if (letter == "T") {
+        f = {t, f[West], f[North], f[East], f[South]};
+    }
+}
+
+MoveList Game::ListMoves(const Die& die) const
+{
+    MoveList moves;
+    if (!BoardTable::isNode(die.Pos.column, die.Pos.row)) {
+        return moves; // a free slot, or no die on the board
+    }
+    int n = 0;
+    for (std::string_view letter : Directions) {
+        if (TestMove(die, letter)) {
+            std::string& entry = moves[++n];
+            entry += RowLetters[die.Pos.row - 1];
+            entry += static_cast<char>('0' + die.Pos.column);
+            entry += ':';
+            entry += letter;
+        }
+    }
+    return moves;
+}
+
+void Game::MakeMove(std::int16_t column, std::int16_t row, std::string_view letter)
+{
+    if (letter.empty()) {
+        return;
+    }
+    if (!BoardTable::isNode(column, row)) {
+        return; // a face beyond the board's edge: no die can stand there
+    }
+    const std::int16_t side = Board(column, row);
+    if (side == Empty) {
+        m_dialogs->ShowMessage("An der gewählten Stelle ist kein Würfel.",
+                               MessageStyle::Information);
+        return;
+    }
+    DiceList& list = dice(side);
+    int slot = 1;
+    while (slot <= SlotsPerSide && !(list[slot].Pos == Node{column, row})) {
+        ++slot;
+    }
+    assert(slot <= SlotsPerSide && "the board names a die its list does not hold");
+    if (slot > SlotsPerSide) {
+        return;
+    }
+    if (side != SideToMove) {
+        m_dialogs->ShowMessage("Der gewählte Würfel ist nicht am Zug.", MessageStyle::Information);
+        return;
+    }
+
+    Die moved = list[slot];
+    moved.Pos = MoveTarget(moved, letter);
+    if (!BoardTable::isNode(moved.Pos.column, moved.Pos.row) || Board[moved.Pos] != Empty) {
+        m_dialogs->ShowMessage("Das Zielfeld ist bereits besetzt.", MessageStyle::Information);
+        return;
+    }
+    TurnDie(moved, letter);
+    Board(column, row) = Empty;
+    list[slot] = moved;
+    Board[moved.Pos] = side;
+
+    OfferNewDie(moved, side);
+    m_view->RedrawBoard();
+    for (std::int16_t winner : {White, Black}) {
+        if (count(winner) == SlotsPerSide) {
+            m_dialogs->ShowMessage(winText(winner), MessageStyle::Plain);
+        }
+    }
+    SideToMove = static_cast<std::int16_t>(1 - SideToMove);
+    m_view->ShowSideToMove(SideToMove);
+    ExchangePieces();
+}
+
+void Game::OfferNewDie(const Die& die, std::int16_t side)
+{
+    if (die.top() != 1 || !(die.Pos == A7 || die.Pos == G1)) {
+        return;
+    }
+    if (count(side) >= SlotsPerSide) {
+        return; // a side that holds seven dice has no room for another
+    }
+    m_view->RedrawBoard();
+
+    auto isFree = [this](Node n) { return Board[n] == Empty; };
+    auto offer = [&](std::string_view where, Node corner) {
+        const std::string question = "Wollen Sie Ihren Würfel " + std::string(where) + " einbringen?";
+        if (m_dialogs->Ask(question, AskButtons::YesNo) == Answer::Yes) {
+            AddDie(die, corner.column, corner.row, side);
+        }
+    };
+    if (isFree(A1) && isFree(G7)) {
+        const Answer answer = m_dialogs->Ask("Wollen Sie Ihren Würfel oben links einbringen?\r"
+                                             "Ja = Oben links\r"
+                                             "Nein = Unten rechts\r"
+                                             "Abbrechen = Ich verzichte",
+                                             AskButtons::YesNoCancel);
+        if (answer == Answer::Yes) {
+            AddDie(die, A1.column, A1.row, side);
+        } else if (answer == Answer::No) {
+            AddDie(die, G7.column, G7.row, side);
+        }
+    } else if (isFree(A1)) {
+        offer("oben links", A1);
+    } else if (isFree(G7)) {
+        offer("unten rechts", G7);
+    } else if (isFree(A7)) {
+        offer("oben rechts", A7);
+    } else if (isFree(G1)) {
+        offer("unten links", G1);
+    }
+}
+
+void Game::ExchangePieces()
+{
+    // The turn has passed already: the side that just moved is examined.
+    const std::int16_t examined = SideToMove == White ? Black : White;
+    const std::int16_t receiving = SideToMove == White ? White : Black;
+    DiceList& list = dice(examined);
+
+    int slot = 1;
+    while (slot <= SlotsPerSide) {
+        const Die die = list[slot];
+        const bool blocked = !die.isFree() && ListMoves(die)[1].empty();
+        // A full receiving side cannot take the die: it stays where it is.
+        if (!blocked || count(receiving) >= SlotsPerSide) {
+            ++slot;
+            continue;
+        }
+        std::string notice = examined == Black ? "Schwarzer Würfel" : "Weißer Würfel";
+        notice += RowLetters[die.Pos.row - 1];
+        notice += ' ';
+        notice += std::to_string(die.Pos.column);
+        notice += " wird ausgetauscht.";
+        m_dialogs->ShowMessage(notice, MessageStyle::Information);
+
+        AddDie(die, die.Pos.column, die.Pos.row, receiving);
+        RemoveDie(examined, static_cast<std::int16_t>(slot));
+        // The same slot now holds the next die, so the walk stays on it.
+        if (count(receiving) == SlotsPerSide) {
+            m_dialogs->ShowMessage(winText(receiving), MessageStyle::Plain);
+        }
+    }
+}
+
+void Game::RemoveDie(std::int16_t side, std::int16_t slot)
+{
+    DiceList& list = dice(side);
+    std::int16_t& n = count(side);
+    assert(slot >= 1 && slot <= n);
+    for (int i = slot; i < n; ++i) {
+        list[i] = list[i + 1];
+    }
+    list[n] = Die{};
+    --n;
+}
+
+} // namespace tarvok

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "game/Die.h"
+#include "game/GameView.h"
+#include "platform/Dialogs.h"
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tarvok {
+
+// Side values, as stored on the board.
+constexpr std::int16_t White = 1;
+constexpr std::int16_t Black = 0;
+constexpr std::int16_t Empty = -1;
+
+constexpr int BoardSize = 7;    // columns and rows are 1..BoardSize
+constexpr int SlotsPerSide = 7; // dice list slots are 1..SlotsPerSide
+
+// The five direction letters in the order in which they are always taken.
+constexpr std::array<std::string_view, 5> Directions{"N", "S", "E", "W", "T"};
+
+// One cell per node, 1-based. Holds White, Black or Empty; every node reads
+// Empty from construction on, so a request before the first game finds no die.
+class BoardTable {
+public:
+    BoardTable() { clear(); }
+
+    static constexpr bool isNode(int column, int row)
+    {
+        return column >= 1 && column <= BoardSize && row >= 1 && row <= BoardSize;
+    }
+    std::int16_t& operator()(int column, int row)
+    {
+        assert(isNode(column, row));
+        return m_cells[index(column, row)];
+    }
+    std::int16_t operator()(int column, int row) const
+    {
+        assert(isNode(column, row));
+        return m_cells[index(column, row)];
+    }
+    std::int16_t& operator[](Node n) { return (*this)(n.column, n.row); }
+    std::int16_t operator[](Node n) const { return (*this)(n.column, n.row); }
+    void clear() { m_cells.fill(Empty); }
+    friend bool operator==(const BoardTable&, const BoardTable&) = default;
+
+private:
+    static constexpr int index(int column, int row) { return (row - 1) * BoardSize + column - 1; }
+    std::array<std::int16_t, BoardSize * BoardSize> m_cells;
+};
+
+// Seven slots, 1-based. A side's dice stand in slots 1..count; the slots
+// behind them are free (every field 0).
+class DiceList {
+public:
+    Die& operator[](int slot)
+    {
+        assert(slot >= 1 && slot <= SlotsPerSide);
+        return m_slots[slot - 1];
+    }
+    const Die& operator[](int slot) const
+    {
+        assert(slot >= 1 && slot <= SlotsPerSide);
+        return m_slots[slot - 1];
+    }
+    void clear() { m_slots.fill(Die{}); }
+    friend bool operator==(const DiceList&, const DiceList&) = default;
+
+private:
+    std::array<Die, SlotsPerSide> m_slots{};
+};
+
+// Thirty text slots, 1-based, filled from slot 1 without gaps. An entry reads
+// like "G1:N": row letter, column digit, colon, direction letter.
+class MoveList {
+public:
+    static constexpr int Slots = 30;
+    std::string& operator[](int slot)
+    {
+        assert(slot >= 1 && slot <= Slots);
+        return m_slots[slot - 1];
+    }
+    const std::string& operator[](int slot) const
+    {
+        assert(slot >= 1 && slot <= Slots);
+        return m_slots[slot - 1];
+    }
+
+private:
+    std::array<std::string, Slots> m_slots;
+};
+
+// The whole state of one game: a plain value, cheap to copy for a "what if".
+struct GameState {
+    BoardTable Board;
+    DiceList WhiteDice;
+    DiceList BlackDice;
+    std::int16_t WhiteCount = 0;
+    std::int16_t BlackCount = 0;
+    std::int16_t SideToMove = 0; // White or Black
+
+    DiceList& dice(std::int16_t side) { return side == White ? WhiteDice : BlackDice; }
+    const DiceList& dice(std::int16_t side) const { return side == White ? WhiteDice : BlackDice; }
+    std::int16_t& count(std::int16_t side) { return side == White ? WhiteCount : BlackCount; }
+    std::int16_t count(std::int16_t side) const { return side == White ? WhiteCount : BlackCount; }
+
+    // Checks every invariant: compact lists, board agrees with the lists,
+    // faces form a real die. On failure, says why in *why when given.
+    bool isConsistent(std::string* why = nullptr) const;
+
+    friend bool operator==(const GameState&, const GameState&) = default;
+};
+
+// Returns r with 0 <= r < 1.
+using RandomSource = std::function<double()>;
+
+// The rules. Refusals are messages through Dialogs and leave the state as it
+// was; nothing here throws.
+class Game : public GameState {
+public:
+    Game(GameView& view, Dialogs& dialogs, RandomSource random);
+
+    void ThrowDice();
+    void AddDie(const Die& die, std::int16_t column, std::int16_t row, std::int16_t side);
+
+    static Node MoveTarget(const Die& die, std::string_view letter);
+    bool TestMove(const Die& die, std::string_view letter) const;
+    static void TurnDie(Die& die, std::string_view letter);
+    MoveList ListMoves(const Die& die) const;
+
+    void MakeMove(std::int16_t column, std::int16_t row, std::string_view letter);
+    void OfferNewDie(const Die& die, std::int16_t side);
+    void ExchangePieces();
+    void RemoveDie(std::int16_t side, std::int16_t slot);
+
+private:
+    GameView* m_view;
+    Dialogs* m_dialogs;
+    RandomSource m_random;
+};
+
+} // namespace tarvok

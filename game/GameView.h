@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tarvok {
+
+// What the rules need of the window, and nothing more.
+class GameView {
+public:
+    virtual ~GameView() = default;
+    // Draws every die of the current state anew.
+    virtual void RedrawBoard() = 0;
+    // The turn indicator: Option1 on exactly when side is white (1), then
+    // Option2 on exactly when side is black (0), in that order.
+    virtual void ShowSideToMove(std::int16_t side) = 0;
+};
+
+} // namespace tarvok

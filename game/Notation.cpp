@@ -1,0 +1,81 @@
+#include "game/Notation.h"
+
+#include <sstream>
+
+namespace tarvok {
+
+namespace {
+constexpr std::string_view EmptyToken = ".....";
+}
+
+std::optional<GameState> parsePosition(std::string_view text)
+{
+    std::istringstream in{std::string(text)};
+    GameState state;
+    state.SideToMove = White;
+    std::string token;
+    for (int row = 1; row <= BoardSize; ++row) {
+        for (int column = 1; column <= BoardSize; ++column) {
+            if (!(in >> token)) {
+                return std::nullopt;
+            }
+            if (token == EmptyToken) {
+                continue;
+            }
+            if (token.size() != 5 || (token[0] != 'W' && token[0] != 'B')) {
+                return std::nullopt;
+            }
+            Die die;
+            for (int i = 0; i < 4; ++i) {
+                const char c = token[i + 1];
+                if (c < '1' || c > '6') {
+                    return std::nullopt;
+                }
+                die.Faces[i] = static_cast<std::int16_t>(c - '0');
+            }
+            die.Faces[West] = static_cast<std::int16_t>(7 - die.Faces[East]);
+            const std::int16_t side = token[0] == 'W' ? White : Black;
+            std::int16_t& n = state.count(side);
+            if (n == SlotsPerSide) {
+                return std::nullopt;
+            }
+            ++n;
+            die.Pos = {static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
+            state.dice(side)[n] = die;
+            state.Board(column, row) = side;
+        }
+    }
+    if (in >> token) {
+        return std::nullopt;
+    }
+    return state;
+}
+
+std::string formatPosition(const GameState& state)
+{
+    std::string text;
+    for (int row = 1; row <= BoardSize; ++row) {
+        for (int column = 1; column <= BoardSize; ++column) {
+            std::string token(EmptyToken);
+            const std::int16_t side = state.Board(column, row);
+            if (side == White || side == Black) {
+                token = "?????"; // the board names a die that no list holds
+                for (int slot = 1; slot <= SlotsPerSide; ++slot) {
+                    const Die& d = state.dice(side)[slot];
+                    if (d.Pos == Node{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)}) {
+                        token = side == White ? "W" : "B";
+                        for (int i = 0; i < 4; ++i) {
+                            token += static_cast<char>('0' + d.Faces[i]);
+                        }
+                        break;
+                    }
+                }
+            }
+            text += token;
+            text += column < BoardSize ? ' ' : '\n';
+        }
+    }
+    return text;
+}
+
+} // namespace tarvok
