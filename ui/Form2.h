@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QTextEdit;
+
 namespace tarvok {
 
 // The rules window: shows the rules document, from its beginning, each time
@@ -10,6 +12,13 @@ class Form2 : public QDialog {
     Q_OBJECT
 public:
     explicit Form2(QWidget* parent = nullptr);
+
+protected:
+    // The title bar is the only way out: Escape does not close the window.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTextEdit* m_richTextBox = nullptr;
 };
 
 } // namespace tarvok
