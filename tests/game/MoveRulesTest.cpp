@@ -1,0 +1,318 @@
+#include "TestDoubles.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace tarvok::test {
+namespace {
+
+// Every orientation of the one die (1 on top and 2 south puts 3 east), as
+// top, north, east, south, west.
+const std::array<Die, 24>& allOrientations()
+{
+    static const std::array<Die, 24> orientations{
+        die(1, 2, 4, 5, 3), die(1, 3, 2, 4, 5), die(1, 4, 5, 3, 2), die(1, 5, 3, 2, 4),
+        die(2, 1, 3, 6, 4), die(2, 3, 6, 4, 1), die(2, 4, 1, 3, 6), die(2, 6, 4, 1, 3),
+        die(3, 1, 5, 6, 2), die(3, 2, 1, 5, 6), die(3, 5, 6, 2, 1), die(3, 6, 2, 1, 5),
+        die(4, 1, 2, 6, 5), die(4, 2, 6, 5, 1), die(4, 5, 1, 2, 6), die(4, 6, 5, 1, 2),
+        die(5, 1, 4, 6, 3), die(5, 3, 1, 4, 6), die(5, 4, 6, 3, 1), die(5, 6, 3, 1, 4),
+        die(6, 2, 3, 5, 4), die(6, 3, 5, 4, 2), die(6, 4, 2, 3, 5), die(6, 5, 4, 2, 3),
+    };
+    return orientations;
+}
+
+bool isRealOrientation(const Die& d)
+{
+    return std::any_of(allOrientations().begin(), allOrientations().end(),
+                       [&](const Die& o) { return o.Faces == d.Faces; });
+}
+
+// ((x - 1) mod 7) + 1 for any x.
+std::int16_t wrapped(int x) { return static_cast<std::int16_t>(((x - 1) % 7 + 7) % 7 + 1); }
+
+using Faces = std::array<std::int16_t, 5>;
+
+struct Step {
+    std::string_view letter;
+    std::string_view target;
+    Faces turned;
+};
+
+struct WorkedExample {
+    std::string_view name;
+    Die start;
+    std::array<Step, 5> steps;
+};
+
+const WorkedExample workedExamples[] = {
+    {"white starting die with number 3 on G1",
+     die(1, 4, 5, 3, 2, at("G1")),
+     {{
+         {"N", "C1", {3, 1, 5, 6, 2}},
+         {"S", "C1", {4, 6, 5, 1, 2}},
+         {"E", "G6", {2, 4, 1, 3, 6}},
+         {"W", "G6", {5, 4, 6, 3, 1}},
+         {"T", "F7", {1, 2, 4, 5, 3}},
+     }}},
+    {"die 4,2,6,5,1 on B2",
+     die(4, 2, 6, 5, 1, at("B2")),
+     {{
+         {"N", "G2", {5, 4, 6, 3, 1}},
+         {"S", "G2", {2, 3, 6, 4, 1}},
+         {"E", "B1", {1, 2, 4, 5, 3}},
+         {"W", "B1", {6, 2, 3, 5, 4}},
+         {"T", "E5", {4, 1, 2, 6, 5}},
+     }}},
+};
+
+using MoveRulesTest = GameTest;
+
+TEST_F(MoveRulesTest, WorkedExamplesGiveTargetAndTurnedFaces)
+{
+    for (const WorkedExample& example : workedExamples) {
+        SCOPED_TRACE(example.name);
+        for (const Step& step : example.steps) {
+            SCOPED_TRACE(testing::Message() << "letter " << step.letter);
+            EXPECT_EQ(Game::MoveTarget(example.start, step.letter), at(step.target));
+            Die turned = example.start;
+            Game::TurnDie(turned, step.letter);
+            EXPECT_EQ(turned.Faces, step.turned);
+            EXPECT_EQ(turned.Pos, example.start.Pos) << "TurnDie leaves the node alone";
+        }
+    }
+}
+
+TEST_F(MoveRulesTest, DiagonalMoveWithOneOnTopWrapsEachCoordinate)
+{
+    const std::pair<std::string_view, std::string_view> moves[] = {
+        {"A4", "G3"}, {"G1", "F7"}, {"A1", "G7"}, {"D4", "C3"}};
+    for (const auto& [from, to] : moves) {
+        SCOPED_TRACE(from);
+        EXPECT_EQ(Game::MoveTarget(die(1, 2, 4, 5, 3, at(from)), "T"), at(to));
+    }
+}
+
+TEST_F(MoveRulesTest, StraightMovesWrapAtEveryEdge)
+{
+    struct Case {
+        Die d;
+        std::string_view letter;
+        std::string_view target;
+    };
+    const Case cases[] = {
+        {die(2, 4, 1, 3, 6, at("D7")), "E", "D1"}, // east face 1 on column 7
+        {die(2, 4, 1, 3, 6, at("D7")), "W", "D1"},
+        {die(2, 6, 4, 1, 3, at("A3")), "N", "B3"}, // north face 6 on row 1
+        {die(2, 6, 4, 1, 3, at("A3")), "S", "B3"},
+        {die(5, 1, 4, 6, 3, at("G4")), "S", "F4"},
+        {die(5, 1, 4, 6, 3, at("D1")), "W", "D5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.letter << " from " << c.d.Pos.column << ","
+                                        << c.d.Pos.row);
+        EXPECT_EQ(Game::MoveTarget(c.d, c.letter), at(c.target));
+    }
+}
+
+TEST_F(MoveRulesTest, TargetsOfEveryOrientationOnEveryNode)
+{
+    for (const Die& orientation : allOrientations()) {
+        for (std::int16_t row = 1; row <= BoardSize; ++row) {
+            for (std::int16_t column = 1; column <= BoardSize; ++column) {
+                Die d = orientation;
+                d.Pos = {column, row};
+                const auto& f = d.Faces;
+                SCOPED_TRACE(testing::PrintToString(d));
+                const Node north = Game::MoveTarget(d, "N");
+                const Node east = Game::MoveTarget(d, "E");
+                EXPECT_EQ(north, (Node{column, wrapped(row - f[North])}));
+                EXPECT_EQ(Game::MoveTarget(d, "S"), north);
+                EXPECT_EQ(east, (Node{wrapped(column + f[East]), row}));
+                EXPECT_EQ(Game::MoveTarget(d, "W"), east);
+                EXPECT_EQ(Game::MoveTarget(d, "T"),
+                          (Node{wrapped(column - f[Top]), wrapped(row - f[Top])}));
+                for (std::string_view letter : Directions) {
+                    EXPECT_NE(Game::MoveTarget(d, letter), d.Pos) << letter;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MoveRulesTest, EveryTurnGivesARealDieWithTheMovingFaceAtTheBottom)
+{
+    for (const Die& before : allOrientations()) {
+        SCOPED_TRACE(testing::PrintToString(before));
+        const auto& f = before.Faces;
+        const std::pair<std::string_view, std::int16_t> distanceFace[] = {
+            {"N", f[North]}, {"S", f[South]}, {"E", f[East]}, {"W", f[West]}};
+        for (const auto& [letter, face] : distanceFace) {
+            Die after = before;
+            Game::TurnDie(after, letter);
+            EXPECT_TRUE(isRealOrientation(after))
+                << letter << ": " << testing::PrintToString(after);
+            EXPECT_EQ(7 - after.top(), face) << letter;
+        }
+        Die spun = before;
+        Game::TurnDie(spun, "T");
+        EXPECT_TRUE(isRealOrientation(spun)) << testing::PrintToString(spun);
+        EXPECT_EQ(spun.top(), before.top());
+    }
+}
+
+TEST_F(MoveRulesTest, OppositeTurnsAndFourDiagonalTurnsRestoreTheFaces)
+{
+    const std::vector<std::vector<std::string_view>> roundTrips{
+        {"N", "S"}, {"S", "N"}, {"E", "W"}, {"W", "E"}, {"T", "T", "T", "T"}};
+    for (const Die& before : allOrientations()) {
+        for (const auto& letters : roundTrips) {
+            Die d = before;
+            for (std::string_view letter : letters) {
+                Game::TurnDie(d, letter);
+            }
+            EXPECT_EQ(d, before) << testing::PrintToString(letters);
+        }
+        Die once = before;
+        Game::TurnDie(once, "T");
+        EXPECT_NE(once, before) << "a quarter-turn changes the side faces";
+    }
+}
+
+TEST_F(MoveRulesTest, LetterOutsideTheFiveChangesNothing)
+{
+    setPosition(rows({
+        "..... ..... ..... ..... ..... ..... B1532",
+        "..... ..... ..... ..... ..... ..... .....",
+        "..... ..... ..... ..... ..... ..... .....",
+        "..... ..... ..... ..... ..... ..... .....",
+        "..... ..... ..... ..... ..... ..... .....",
+        "..... ..... ..... ..... ..... ..... .....",
+        "W1453 ..... ..... ..... ..... ..... .....",
+    }));
+    const Die white = game.WhiteDice[1];
+    for (std::string_view letter : {"X", "n", "t", "NS", "N ", "", "Top"}) {
+        SCOPED_TRACE(testing::Message() << "letter \"" << letter << "\"");
+        EXPECT_EQ(Game::MoveTarget(white, letter), white.Pos);
+        EXPECT_FALSE(game.TestMove(white, letter));
+        Die d = white;
+        Game::TurnDie(d, letter);
+        EXPECT_EQ(d, white);
+    }
+}
+
+// The moves of white's starting die (number 3) on G1 as the nodes around it
+// fill up; the target alone counts, whatever its colour.
+TEST_F(MoveRulesTest, ListMovesNamesTheMovesWithAnEmptyTarget)
+{
+    struct Case {
+        std::string_view name;
+        std::string position;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"empty board",
+         rows({"..... ..... ..... ..... ..... ..... B1532",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "W1453 ..... ..... ..... ..... ..... ....."}),
+         {"G1:N", "G1:S", "G1:E", "G1:W", "G1:T"}},
+        {"white die on C1",
+         rows({"..... ..... ..... ..... ..... ..... B1532",
+               "..... ..... ..... ..... ..... ..... .....",
+               "W1532 ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "W1453 ..... ..... ..... ..... ..... ....."}),
+         {"G1:E", "G1:W", "G1:T"}},
+        {"black die on C1",
+         rows({"..... ..... ..... ..... ..... ..... B1532",
+               "..... ..... ..... ..... ..... ..... .....",
+               "B1532 ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "W1453 ..... ..... ..... ..... ..... ....."}),
+         {"G1:E", "G1:W", "G1:T"}},
+        {"dice on C1 and G6",
+         rows({"..... ..... ..... ..... ..... ..... B1532",
+               "..... ..... ..... ..... ..... ..... .....",
+               "B1532 ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "W1453 ..... ..... ..... ..... W2413 ....."}),
+         {"G1:T"}},
+        {"dice on F7 and on the way to C1 and G6",
+         rows({"..... ..... ..... ..... ..... ..... B1532",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "B1532 ..... ..... ..... ..... ..... .....",
+               "W3156 ..... ..... ..... ..... ..... .....",
+               "B1532 ..... ..... ..... ..... ..... W4512",
+               "W1453 B2364 W1453 B6235 B1532 ..... ....."}),
+         {"G1:N", "G1:S", "G1:E", "G1:W"}},
+        {"dice on C1, G6 and F7",
+         rows({"..... ..... ..... ..... ..... ..... B1532",
+               "..... ..... ..... ..... ..... ..... .....",
+               "B1532 ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... .....",
+               "..... ..... ..... ..... ..... ..... W1532",
+               "W1453 ..... ..... ..... ..... W2413 ....."}),
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setPosition(c.position);
+        const Die white = dieOn(state(), at("G1"));
+        const GameState before = state();
+        const MoveList list = game.ListMoves(white);
+        for (int slot = 1; slot <= MoveList::Slots; ++slot) {
+            const std::string expected =
+                slot <= static_cast<int>(c.entries.size()) ? c.entries[slot - 1] : "";
+            EXPECT_EQ(list[slot], expected) << "slot " << slot;
+        }
+        EXPECT_EQ(game.TestMove(white, "N"), !c.entries.empty() && c.entries[0] == "G1:N");
+        EXPECT_EQ(state(), before);
+    }
+}
+
+TEST_F(MoveRulesTest, MoveEntryIsRowLetterThenColumnDigit)
+{
+    // Die on column 5, row 3; its east target C4 is taken.
+    setPosition(rows({
+        "..... ..... ..... ..... ..... ..... .....",
+        "..... ..... ..... ..... ..... ..... .....",
+        "..... ..... ..... B1532 W4265 ..... .....",
+        "..... ..... ..... ..... ..... ..... .....",
+        "..... ..... ..... ..... ..... ..... .....",
+        "..... ..... ..... ..... ..... ..... .....",
+        "..... ..... ..... ..... ..... ..... .....",
+    }));
+    const MoveList list = game.ListMoves(game.WhiteDice[1]);
+    EXPECT_EQ(list[1], "C5:N");
+    EXPECT_EQ(list[2], "C5:S");
+    EXPECT_EQ(list[3], "C5:T");
+    EXPECT_EQ(list[4], "");
+}
+
+TEST_F(MoveRulesTest, FreeSlotHasNoMoves)
+{
+    // Faces alone do not make a die: column 0 or less is no node.
+    for (const Die& d : {Die{}, die(1, 5, 3, 2, 4, Node{0, 3}), die(1, 5, 3, 2, 4, Node{-1, 7})}) {
+        SCOPED_TRACE(testing::PrintToString(d));
+        const MoveList list = game.ListMoves(d);
+        for (int slot = 1; slot <= MoveList::Slots; ++slot) {
+            EXPECT_EQ(list[slot], "") << "slot " << slot;
+        }
+    }
+}
+
+} // namespace
+} // namespace tarvok::test

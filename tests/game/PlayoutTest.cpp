@@ -1,0 +1,329 @@
+// Random games with fixed seeds: legal and illegal choices, random answers to
+// every question, now and then a new game. Every invariant is checked after
+// every call, and every outcome against what the choice must lead to.
+
+#include "TestDoubles.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace tarvok::test {
+namespace {
+
+constexpr std::array<std::uint64_t, 8> Seeds{1, 2, 3, 5, 8, 13, 21, 20240613};
+constexpr int CallsPerSeed = 15000;
+// A side to move may hold no die or only blocked ones; a new game ends that.
+constexpr int CallsWithoutAMoveBeforeANewGame = 200;
+
+bool isDirection(std::string_view letter)
+{
+    return letter == "N" || letter == "S" || letter == "E" || letter == "W" || letter == "T";
+}
+
+std::int16_t wrapped(int x) { return static_cast<std::int16_t>(((x - 1) % 7 + 7) % 7 + 1); }
+
+// Where the die must land, worked out here rather than asked of the engine.
+Node expectedTarget(const Die& d, std::string_view letter)
+{
+    const auto& f = d.Faces;
+    const auto [column, row] = d.Pos;
+    switch (letter[0]) {
+    case 'N':
+        return {column, wrapped(row - f[North])};
+    case 'S':
+        return {column, wrapped(row + f[South])};
+    case 'E':
+        return {wrapped(column + f[East]), row};
+    case 'W':
+        return {wrapped(column - f[West]), row};
+    default:
+        return {wrapped(column - f[Top]), wrapped(row - f[Top])};
+    }
+}
+
+bool isBlocked(const GameState& s, const Die& d)
+{
+    for (std::string_view letter : Directions) {
+        if (s.Board[expectedTarget(d, letter)] == Empty) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class Playout {
+public:
+    explicit Playout(std::uint64_t seed) : m_seed(seed), m_rng(seed)
+    {
+        m_dialogs.fallback = [this](AskButtons buttons) {
+            const int pick = below(buttons == AskButtons::YesNoCancel ? 3 : 2);
+            return pick == 0 ? Answer::Yes : pick == 1 ? Answer::No : Answer::Cancel;
+        };
+    }
+
+    // How much of the rules the random games reached.
+    struct Stats {
+        int carried = 0;
+        int questions = 0;
+        int exchanges = 0;
+        int wins = 0;
+    } stats;
+
+    // Returns false after the first failure, which says all there is to say.
+    bool run(int calls, int& made)
+    {
+        int sinceLastMove = 0;
+        for (int step = 0; step < calls; ++step) {
+            if (step == 0 || below(500) == 0 ||
+                sinceLastMove >= CallsWithoutAMoveBeforeANewGame) {
+                newGame();
+                sinceLastMove = 0;
+                if (!check(m_game.isConsistent(&m_why), step, "new game inconsistent")) {
+                    return false;
+                }
+            }
+            const Choice choice = choose();
+            const bool carried = play(choice, step);
+            ++made;
+            if (m_failed) {
+                return false;
+            }
+            sinceLastMove = carried ? 0 : sinceLastMove + 1;
+            stats.carried += carried ? 1 : 0;
+        }
+        return true;
+    }
+
+private:
+    struct Choice {
+        std::int16_t column;
+        std::int16_t row;
+        std::string_view letter;
+    };
+
+    int below(int n) { return static_cast<int>(m_rng() % static_cast<std::uint64_t>(n)); }
+
+    void newGame()
+    {
+        m_haveCall = false;
+        m_why.clear();
+        m_game.ThrowDice();
+        // Half the games start crowded, where dice get blocked and exchanged.
+        if (below(2) == 0) {
+            for (int extra = below(13); extra > 0; --extra) {
+                const std::int16_t side = static_cast<std::int16_t>(below(2));
+                const Node n{static_cast<std::int16_t>(1 + below(7)),
+                             static_cast<std::int16_t>(1 + below(7))};
+                if (m_game.count(side) < SlotsPerSide && m_game.Board[n] == Empty) {
+                    Die d = m_game.WhiteDice[1];
+                    for (int turns = below(8); turns > 0; --turns) {
+                        Game::TurnDie(d, Directions[below(5)]);
+                    }
+                    m_game.AddDie(d, n.column, n.row, side);
+                }
+            }
+        }
+        m_dialogs.messages.clear();
+        m_dialogs.questions.clear();
+    }
+
+    double draw()
+    {
+        // Now and then the extremes of the range.
+        switch (below(16)) {
+        case 0:
+            return 0.0;
+        case 1:
+            return std::nextafter(1.0, 0.0);
+        default:
+            return static_cast<double>(m_rng() >> 11) * 0x1.0p-53;
+        }
+    }
+
+    Choice choose()
+    {
+        static constexpr std::array<std::string_view, 10> letters{"N", "S", "E", "W", "T",
+                                                                  "",  "X", "n", "NS", "t"};
+        static constexpr std::array<std::int16_t, 5> offBoard{0, 8, -1, 32767, -32768};
+        Choice c{};
+        c.letter = letters[below(4) == 0 ? below(10) : below(5)];
+        const int kind = below(20);
+        const std::int16_t mover = m_game.SideToMove;
+        const std::int16_t side = kind < 3 ? static_cast<std::int16_t>(1 - mover) : mover;
+        if (kind < 15 && m_game.count(side) > 0) {
+            // A die of the side to move, or (kinds 0-2) of the opponent.
+            const Node n = m_game.dice(side)[1 + below(m_game.count(side))].Pos;
+            c.column = n.column;
+            c.row = n.row;
+        } else if (kind < 19) {
+            c.column = static_cast<std::int16_t>(1 + below(7));
+            c.row = static_cast<std::int16_t>(1 + below(7));
+        } else {
+            c.column = static_cast<std::int16_t>(1 + below(7));
+            c.row = offBoard[below(5)];
+            if (below(2) == 0) {
+                std::swap(c.column, c.row);
+            }
+        }
+        return c;
+    }
+
+    // Plays one call and checks it; returns whether the move was carried out.
+    bool play(const Choice& c, int step)
+    {
+        m_before = m_game;
+        const GameState& before = m_before;
+        m_dialogs.messages.clear();
+        m_dialogs.questions.clear();
+        const int redraws = m_view.redraws;
+        const std::size_t sides = m_view.sidesShown.size();
+
+        m_game.MakeMove(c.column, c.row, c.letter);
+
+        m_call = c;
+        m_haveCall = true;
+        const GameState& after = m_game;
+        if (!check(after.isConsistent(&m_why), step, "inconsistent state")) {
+            return false;
+        }
+        m_why.clear();
+        if (!check(after.WhiteCount >= 0 && after.WhiteCount <= 7 && after.BlackCount >= 0 &&
+                       after.BlackCount <= 7,
+                   step, "count outside 0-7")) {
+            return false;
+        }
+
+        // What the choice must lead to, from the state before it.
+        std::string_view refusal;
+        bool ignored = c.letter.empty() || !BoardTable::isNode(c.column, c.row);
+        if (!ignored) {
+            const std::int16_t v = before.Board(c.column, c.row);
+            if (v == Empty) {
+                refusal = NoDieHere;
+            } else if (v != before.SideToMove) {
+                refusal = NotYourTurn;
+            } else if (!isDirection(c.letter) ||
+                       before.Board[expectedTarget(dieOn(before, {c.column, c.row}),
+                                                   c.letter)] != Empty) {
+                refusal = TargetTaken;
+            }
+        }
+        const bool noViewCalls =
+            m_view.redraws == redraws && m_view.sidesShown.size() == sides;
+        if (ignored || !refusal.empty()) {
+            const bool messageRight =
+                ignored ? m_dialogs.messages.empty()
+                        : m_dialogs.messages.size() == 1 &&
+                              m_dialogs.messages[0].text == refusal &&
+                              m_dialogs.messages[0].style == MessageStyle::Information;
+            check(after == before && noViewCalls && m_dialogs.questions.empty() &&
+                      messageRight,
+                  step, ignored ? "ignored call changed something" : "refusal went wrong");
+            return false;
+        }
+
+        const std::int16_t moved = before.SideToMove;
+        const int diceBefore = before.WhiteCount + before.BlackCount;
+        const int diceAfter = after.WhiteCount + after.BlackCount;
+        const bool newDieExpected =
+            !m_dialogs.questions.empty() &&
+            (m_dialogs.questions.size() == 1) && diceAfter == diceBefore + 1;
+        if (!check(after.SideToMove == 1 - moved, step, "turn not passed") ||
+            !check(m_view.sidesShown.size() == sides + 1 &&
+                       m_view.sidesShown.back() == after.SideToMove,
+                   step, "turn indicator not set once to the new side") ||
+            !check(m_view.redraws > redraws, step, "no redraw") ||
+            !check(m_dialogs.questions.size() <= 1, step, "more than one question") ||
+            !check(diceAfter == diceBefore || newDieExpected, step, "dice appeared or vanished")) {
+            return false;
+        }
+        stats.questions += static_cast<int>(m_dialogs.questions.size());
+        for (const ShownMessage& m : m_dialogs.messages) {
+            stats.exchanges += m.text.find("ausgetauscht") != std::string::npos ? 1 : 0;
+            stats.wins += m.text == WhiteWins || m.text == BlackWins ? 1 : 0;
+            if (!check(m.text != NoDieHere && m.text != NotYourTurn && m.text != TargetTaken, step,
+                       "refusal message on a carried-out move")) {
+                return false;
+            }
+        }
+        // After the exchange, every die of the side that moved can move, unless
+        // the side now to move already held seven and could take no more.
+        for (int slot = 1; slot <= after.count(moved); ++slot) {
+            if (!check(!isBlocked(after, after.dice(moved)[slot]) ||
+                           after.count(after.SideToMove) == 7,
+                       step, "a blocked die was left with the side that moved")) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool check(bool ok, int step, std::string_view what)
+    {
+        if (ok) {
+            return true;
+        }
+        m_failed = true;
+        std::ostringstream report;
+        report << what << " (seed " << m_seed << ", call " << step << ")";
+        if (!m_why.empty()) {
+            report << ": " << m_why;
+        }
+        if (m_haveCall) {
+            report << "\nMakeMove(" << m_call.column << ", " << m_call.row << ", \""
+                   << m_call.letter << "\") with "
+                   << (m_before.SideToMove == White ? "white" : "black") << " to move on\n"
+                   << formatPosition(m_before);
+        }
+        report << "\nafterwards:\n" << formatPosition(m_game) << "\nmessages:";
+        for (const ShownMessage& m : m_dialogs.messages) {
+            report << "\n  " << m.text;
+        }
+        ADD_FAILURE() << report.str();
+        return false;
+    }
+
+    std::uint64_t m_seed;
+    std::mt19937_64 m_rng;
+    RecordingView m_view;
+    ScriptedDialogs m_dialogs;
+    Game m_game{m_view, m_dialogs, [this] { return draw(); }};
+    Choice m_call{};
+    GameState m_before;
+    bool m_haveCall = false;
+    std::string m_why;
+    bool m_failed = false;
+};
+
+TEST(PlayoutTest, RandomGamesKeepEveryInvariant)
+{
+    int made = 0;
+    Playout::Stats total;
+    for (std::uint64_t seed : Seeds) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Playout playout(seed);
+        playout.run(CallsPerSeed, made);
+        total.carried += playout.stats.carried;
+        total.questions += playout.stats.questions;
+        total.exchanges += playout.stats.exchanges;
+        total.wins += playout.stats.wins;
+    }
+    EXPECT_GE(made, 100000);
+    // The games must reach every follow-up, not only refusals.
+    EXPECT_GT(total.carried, made / 5);
+    EXPECT_GT(total.questions, 100);
+    EXPECT_GT(total.exchanges, 100);
+    EXPECT_GT(total.wins, 10);
+    std::cout << made << " calls, " << total.carried << " moves, " << total.questions
+              << " questions, " << total.exchanges << " exchanges, " << total.wins
+              << " win messages\n";
+}
+
+} // namespace
+} // namespace tarvok::test

@@ -1,0 +1,285 @@
+#pragma once
+
+// Stand-ins for the window, the message boxes and the random source, and a
+// few helpers that set up positions. Everything the rules show goes into one
+// shared log, so a test can compare the whole order of the follow-ups at once.
+
+#include "game/Game.h"
+#include "game/Notation.h"
+#include "platform/Dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tarvok {
+
+// Readable failure output for the engine's values (found by GoogleTest via ADL).
+inline void PrintTo(const Node& n, std::ostream* os)
+{
+    *os << "(column " << n.column << ", row " << n.row << ")";
+}
+
+inline void PrintTo(const Die& d, std::ostream* os)
+{
+    *os << "faces " << d.Faces[Top] << "," << d.Faces[North] << "," << d.Faces[East] << ","
+        << d.Faces[South] << "," << d.Faces[West] << " on ";
+    PrintTo(d.Pos, os);
+}
+
+inline void PrintTo(const GameState& s, std::ostream* os)
+{
+    *os << "\n" << formatPosition(s) << "\nWhiteCount " << s.WhiteCount << ", BlackCount "
+        << s.BlackCount << ", SideToMove " << s.SideToMove;
+    for (std::int16_t side : {White, Black}) {
+        *os << (side == White ? "\nWhiteDice:" : "\nBlackDice:");
+        for (int slot = 1; slot <= SlotsPerSide; ++slot) {
+            *os << "\n  " << slot << ": ";
+            PrintTo(s.dice(side)[slot], os);
+        }
+    }
+}
+
+} // namespace tarvok
+
+namespace tarvok::test {
+
+using EventLog = std::vector<std::string>;
+
+// The game's own texts, exactly as the user sees them.
+constexpr std::string_view NoDieHere = "An der gewählten Stelle ist kein Würfel.";
+constexpr std::string_view NotYourTurn = "Der gewählte Würfel ist nicht am Zug.";
+constexpr std::string_view TargetTaken = "Das Zielfeld ist bereits besetzt.";
+constexpr std::string_view WhiteWins = "Weiß hat gewonnen!";
+constexpr std::string_view BlackWins = "Schwarz hat gewonnen!";
+
+// The log entries, spelled once so that expected logs read like the calls.
+inline std::string redraw() { return "RedrawBoard"; }
+inline std::string sideShown(std::int16_t side) { return "ShowSideToMove " + std::to_string(side); }
+inline std::string message(MessageStyle style, std::string_view text)
+{
+    return "ShowMessage " + std::to_string(static_cast<int>(style)) + " " + std::string(text);
+}
+inline std::string info(std::string_view text) { return message(MessageStyle::Information, text); }
+inline std::string plain(std::string_view text) { return message(MessageStyle::Plain, text); }
+inline std::string asked(AskButtons buttons, std::string_view text)
+{
+    return "Ask " + std::to_string(static_cast<int>(buttons)) + " " + std::string(text);
+}
+
+class RecordingView : public GameView {
+public:
+    // log may be null: the playout only counts.
+    explicit RecordingView(EventLog* log = nullptr) : m_log(log) {}
+
+    void RedrawBoard() override
+    {
+        ++redraws;
+        if (m_log) {
+            m_log->push_back(redraw());
+        }
+    }
+    void ShowSideToMove(std::int16_t side) override
+    {
+        sidesShown.push_back(side);
+        if (m_log) {
+            m_log->push_back(sideShown(side));
+        }
+    }
+
+    int redraws = 0;
+    std::vector<std::int16_t> sidesShown;
+
+private:
+    EventLog* m_log;
+};
+
+struct ShownMessage {
+    std::string text;
+    MessageStyle style;
+};
+
+struct AskedQuestion {
+    std::string text;
+    AskButtons buttons;
+};
+
+// Answers questions from a queue, in order. A question with nothing queued
+// fails the test, unless a fallback is set (the playout answers at random).
+class ScriptedDialogs : public Dialogs {
+public:
+    explicit ScriptedDialogs(EventLog* log = nullptr) : m_log(log) {}
+
+    void ShowMessage(std::string_view text, MessageStyle style) override
+    {
+        messages.push_back({std::string(text), style});
+        if (m_log) {
+            m_log->push_back(message(style, text));
+        }
+    }
+
+    Answer Ask(std::string_view text, AskButtons buttons) override
+    {
+        questions.push_back({std::string(text), buttons});
+        if (m_log) {
+            m_log->push_back(asked(buttons, text));
+        }
+        Answer answer = Answer::No;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        } else if (fallback) {
+            answer = fallback(buttons);
+        } else {
+            ADD_FAILURE() << "Unexpected question: " << text;
+        }
+        if (buttons == AskButtons::YesNo && answer == Answer::Cancel) {
+            ADD_FAILURE() << "A Yes/No question cannot be answered Cancel: " << text;
+            answer = Answer::No;
+        }
+        return answer;
+    }
+
+    std::deque<Answer> answers;
+    std::function<Answer(AskButtons)> fallback;
+    std::vector<ShownMessage> messages;
+    std::vector<AskedQuestion> questions;
+
+private:
+    EventLog* m_log;
+};
+
+// Hands out the chosen values in order; running out fails the test.
+class ChosenRandom {
+public:
+    void push(std::initializer_list<double> values) { m_values.insert(m_values.end(), values); }
+    std::size_t drawn() const { return m_next; }
+
+    RandomSource source()
+    {
+        return [this] {
+            if (m_next >= m_values.size()) {
+                ADD_FAILURE() << "The random source was asked for more values than chosen";
+                return 0.0;
+            }
+            return m_values[m_next++];
+        };
+    }
+
+private:
+    std::vector<double> m_values;
+    std::size_t m_next = 0;
+};
+
+// Seven rows joined into the text that parsePosition reads.
+inline std::string rows(std::initializer_list<std::string_view> lines)
+{
+    std::string text;
+    for (std::string_view line : lines) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += line;
+    }
+    return text;
+}
+
+using Placement = std::pair<std::string_view, std::string_view>; // node name, token
+
+// A position from its dice alone; every other node is empty.
+inline std::string position(std::initializer_list<Placement> dice)
+{
+    std::string text;
+    for (char row = 'A'; row <= 'G'; ++row) {
+        for (char column = '1'; column <= '7'; ++column) {
+            const std::string name{row, column};
+            std::string_view token = ".....";
+            for (const auto& [node, t] : dice) {
+                if (node == name) {
+                    token = t;
+                }
+            }
+            text += token;
+            text += column == '7' ? (row == 'G' ? "" : "\n") : " ";
+        }
+    }
+    return text;
+}
+
+// Node names as in the rules: row letter, then column digit ("G1").
+inline Node at(std::string_view name)
+{
+    return Node{static_cast<std::int16_t>(name[1] - '0'),
+                static_cast<std::int16_t>(name[0] - 'A' + 1)};
+}
+
+inline Die die(std::int16_t top, std::int16_t north, std::int16_t east, std::int16_t south,
+               std::int16_t west, Node pos = {})
+{
+    Die d;
+    d.Faces = {top, north, east, south, west};
+    d.Pos = pos;
+    return d;
+}
+
+// The die on a node, from whichever list holds it.
+inline Die dieOn(const GameState& state, Node n)
+{
+    for (std::int16_t side : {White, Black}) {
+        for (int slot = 1; slot <= SlotsPerSide; ++slot) {
+            if (state.dice(side)[slot].Pos == n) {
+                return state.dice(side)[slot];
+            }
+        }
+    }
+    ADD_FAILURE() << "No die on column " << n.column << ", row " << n.row;
+    return {};
+}
+
+// Appends a die to a side's list by hand, for building expected states.
+inline void appendDie(GameState& state, std::int16_t side, Die d)
+{
+    state.dice(side)[++state.count(side)] = d;
+    state.Board[d.Pos] = side;
+}
+
+// The game, its stand-ins and the log they share.
+class GameTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        EXPECT_TRUE(dialogs.answers.empty())
+            << dialogs.answers.size() << " queued answer(s) were never asked for";
+    }
+
+    // Replaces the whole state; the side to move is White unless given.
+    void setPosition(std::string_view text, std::int16_t side = White)
+    {
+        std::optional<GameState> parsed = parsePosition(text);
+        ASSERT_TRUE(parsed.has_value()) << "Bad position:\n" << text;
+        state() = *parsed;
+        game.SideToMove = side;
+        std::string why;
+        ASSERT_TRUE(game.isConsistent(&why)) << why << "\n" << text;
+    }
+
+    GameState& state() { return game; }
+    const GameState& state() const { return game; }
+
+    EventLog log;
+    RecordingView view{&log};
+    ScriptedDialogs dialogs{&log};
+    ChosenRandom random;
+    Game game{view, dialogs, random.source()};
+};
+
+} // namespace tarvok::test
