@@ -228,11 +228,9 @@ MoveList Game::ListMoves(const Die& die) const
     int n = 0;
     for (std::string_view letter : Directions) {
         if (TestMove(die, letter)) {
-            std::string& entry = moves[++n];
-            entry += RowLetters[die.Pos.row - 1];
-            entry += static_cast<char>('0' + die.Pos.column);
-            entry += ':';
-            entry += letter;
+            const char entry[] = {RowLetters[die.Pos.row - 1],
+                                  static_cast<char>('0' + die.Pos.column), ':', letter[0]};
+            moves.set(++n, {entry, sizeof entry});
         }
     }
     return moves;

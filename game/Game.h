@@ -76,23 +76,32 @@ private:
 };
 
 // Thirty text slots, 1-based, filled from slot 1 without gaps. An entry reads
-// like "G1:N": row letter, column digit, colon, direction letter.
+// like "G1:N": row letter, column digit, colon, direction letter. Entries live
+// in fixed buffers, since the exchange pass lists moves after every move.
 class MoveList {
 public:
     static constexpr int Slots = 30;
-    std::string& operator[](int slot)
+    static constexpr std::size_t EntryLength = 4;
+
+    // The empty text for an empty slot.
+    std::string_view operator[](int slot) const
     {
-        assert(slot >= 1 && slot <= Slots);
-        return m_slots[slot - 1];
+        const auto& entry = m_entries[index(slot)];
+        return {entry.data(), entry[0] == '\0' ? 0 : EntryLength};
     }
-    const std::string& operator[](int slot) const
+    void set(int slot, std::string_view entry)
     {
-        assert(slot >= 1 && slot <= Slots);
-        return m_slots[slot - 1];
+        assert(entry.size() == EntryLength);
+        entry.copy(m_entries[index(slot)].data(), EntryLength);
     }
 
 private:
-    std::array<std::string, Slots> m_slots;
+    static int index(int slot)
+    {
+        assert(slot >= 1 && slot <= Slots);
+        return slot - 1;
+    }
+    std::array<std::array<char, EntryLength>, Slots> m_entries{};
 };
 
 // The whole state of one game: a plain value, cheap to copy for a "what if".
