@@ -1,1 +1,97 @@
-// stand-in
+#include "platform/QtDialogs.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+
+namespace tarvok {
+
+namespace {
+
+// Some desktops (GNOME) put the affirmative button last; the questions name
+// their buttons in the order "Ja", "Nein", "Abbrechen".
+class ButtonOrderStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonLayout) {
+            return QDialogButtonBox::WinLayout;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QString toBoxText(std::string_view text) {
+    QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+} // namespace
+
+QtDialogs::QtDialogs(QWidget* parent) : m_parent(parent) {}
+
+QtDialogs::~QtDialogs() = default;
+
+void QtDialogs::setParentWidget(QWidget* parent) {
+    m_parent = parent;
+}
+
+QStyle* QtDialogs::buttonOrderStyle() {
+    if (!m_buttonOrder) {
+        m_buttonOrder = std::make_unique<ButtonOrderStyle>(QApplication::style()->name());
+    }
+    return m_buttonOrder.get();
+}
+
+void QtDialogs::ShowMessage(std::string_view text, MessageStyle style) {
+    const QMessageBox::Icon icon =
+        style == MessageStyle::Information ? QMessageBox::Information : QMessageBox::NoIcon;
+    QMessageBox box(icon, QStringLiteral("Tarvok"), toBoxText(text), QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+Answer QtDialogs::Ask(std::string_view text, AskButtons buttons) {
+    const bool withCancel = buttons == AskButtons::YesNoCancel;
+    QMessageBox::StandardButtons standard = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel) {
+        standard |= QMessageBox::Cancel;
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tarvok"), toBoxText(text), standard,
+                    m_parent);
+    box.setTextFormat(Qt::PlainText);
+    // Relabelled rather than translated: the desktop's language may differ
+    // and Qt's translations may be missing.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+    if (withCancel) {
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    }
+    box.setDefaultButton(QMessageBox::Yes);
+    // Escape and the title bar's close button: Cancel where there is one,
+    // otherwise No, since a Yes/No question answers only Yes or No.
+    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
+    if (auto* buttonBox = box.findChild<QDialogButtonBox*>()) {
+        buttonBox->setStyle(buttonOrderStyle());
+    }
+    box.exec();
+
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked == box.button(QMessageBox::Yes)) {
+        return Answer::Yes;
+    }
+    if (clicked == box.button(QMessageBox::No) || !withCancel) {
+        return Answer::No;
+    }
+    return Answer::Cancel;
+}
+
+} // namespace tarvok

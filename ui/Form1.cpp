@@ -1,1 +1,302 @@
-// stand-in
+#include "ui/Form1.h"
+
+#include "ui/BoardGeometry.h"
+#include "ui/ClassicFont.h"
+#include "ui/BoardSurface.h"
+#include "ui/Form2.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+
+#include <chrono>
+#include <cmath>
+
+namespace tarvok {
+
+namespace {
+
+constexpr std::string_view NotImplemented =
+    "Sorry, diese Funktionalität ist noch nicht implementiert.";
+constexpr std::string_view ComputerMoveText =
+    "Sorry, diese Funktionalität ist noch nicht implementiert.\r"
+    "Manuelle Züge: Doppelklick auf die gewünschte Würfelseite.";
+constexpr std::string_view OptionsText = "Hier kann man irgendwann mal die Regeln einstellen.";
+
+template <typename W>
+W* place(W* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+Form1::Form1(Dialogs& dialogs, RandomSource random, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(dialogs),
+      m_game(*this, dialogs,
+             random ? std::move(random) : RandomSource([this] { return nextRandom(); })),
+      m_penWidth(geometry::InitialPenWidth) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tarvok"));
+    createControls();
+    createMenus();
+
+    // The client area's top left corner at (76, 120) on the screen. The
+    // window's geometry excludes the frame but includes the menu bar.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setGeometry(QRect(QPoint(76, 120 - menuHeight),
+                      QSize(geometry::ClientWidth, geometry::ClientHeight + menuHeight)));
+
+    Form_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::Form_Load() {
+    m_engine.seed(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+double Form1::nextRandom() {
+    // libstdc++'s generate_canonical can round up to exactly 1.
+    const double r = std::generate_canonical<double, 64>(m_engine);
+    return r < 1.0 ? r : std::nextafter(1.0, 0.0);
+}
+
+void Form1::createControls() {
+    // No layout: nothing moves when the window is resized.
+    m_surface = new BoardSurface;
+    setCentralWidget(m_surface);
+    connect(m_surface, &BoardSurface::doubleClicked, this, &Form1::Form1_DblClick);
+
+    // Created in tab order: New, Move, Exit, Option1, Option2, Frame1, Label1,
+    // Label2. (setTabOrder ignores widgets that take no focus.)
+    m_new =
+        place(new QPushButton(QStringLiteral("&Neues Spiel"), m_surface), "New", 744, 144, 105, 41);
+    m_move = place(new QPushButton(QStringLiteral("Computer-&Zug"), m_surface), "Move", 744, 200,
+                   105, 41);
+    m_exit = place(new QPushButton(QStringLiteral("&Ende"), m_surface), "Exit", 744, 256, 105, 41);
+    for (QPushButton* button : {m_new, m_move, m_exit}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(m_new, &QPushButton::clicked, this, &Form1::New_Click);
+    connect(m_move, &QPushButton::clicked, this, &Form1::Move_Click);
+    connect(m_exit, &QPushButton::clicked, this, &Form1::Exit_Click);
+
+    // The turn indicator: only the program sets it, and both are off until
+    // the first game.
+    m_option1 = place(new QRadioButton(m_surface), "Option1", 760, 64, 17, 33);
+    m_option2 = place(new QRadioButton(m_surface), "Option2", 760, 88, 17, 33);
+
+    m_frame1 =
+        place(new QGroupBox(QStringLiteral("Am Zug"), m_surface), "Frame1", 744, 48, 105, 81);
+    // Double-clicks on the frame and its labels are theirs, not the board's.
+    m_frame1->setAttribute(Qt::WA_NoMousePropagation);
+
+    const QFont labelFont = classicFont();
+    // Inside the frame, at 784, 72 and 784, 96 of the client area.
+    m_label1 = place(new QLabel(QStringLiteral("Weiß"), m_frame1), "Label1", 40, 24, 49, 17);
+    m_label2 = place(new QLabel(QStringLiteral("Schwarz"), m_frame1), "Label2", 40, 48, 57, 17);
+    m_label1->setFont(labelFont);
+    m_label2->setFont(labelFont);
+
+    for (QRadioButton* option : {m_option1, m_option2}) {
+        option->setAutoExclusive(false);
+        option->setEnabled(false);
+        option->setAttribute(Qt::WA_NoMousePropagation);
+        option->raise(); // over the frame
+    }
+    m_new->setFocus();
+}
+
+void Form1::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false); // a global menu would take it out of the window
+
+    QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
+    file->setObjectName(QStringLiteral("File"));
+    QAction* newGame = file->addAction(QStringLiteral("&Neues Spiel"));
+    newGame->setObjectName(QStringLiteral("NewGame"));
+    QAction* load = file->addAction(QStringLiteral("Spiel &laden"));
+    load->setObjectName(QStringLiteral("Load"));
+    QAction* save = file->addAction(QStringLiteral("Spiel &speichern"));
+    save->setObjectName(QStringLiteral("Save"));
+    QAction* end = file->addAction(QStringLiteral("&Ende"));
+    end->setObjectName(QStringLiteral("End"));
+
+    // A menu-bar entry that is itself the command.
+    QAction* options = bar->addAction(QStringLiteral("&Optionen"));
+    options->setObjectName(QStringLiteral("Options"));
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Hilfe"));
+    help->setObjectName(QStringLiteral("Help"));
+    QAction* rules = help->addAction(QStringLiteral("&Regeln"));
+    rules->setObjectName(QStringLiteral("Rules"));
+    // Has no command: choosing it only closes the menu.
+    QAction* about = help->addAction(QStringLiteral("Über &Tarvok"));
+    about->setObjectName(QStringLiteral("About"));
+
+    connect(newGame, &QAction::triggered, this, &Form1::NewGame_Click);
+    connect(load, &QAction::triggered, this, &Form1::Load_Click);
+    connect(save, &QAction::triggered, this, &Form1::Save_Click);
+    connect(end, &QAction::triggered, this, &Form1::End_Click);
+    connect(options, &QAction::triggered, this, &Form1::Options_Click);
+    connect(rules, &QAction::triggered, this, &Form1::Rules_Click);
+}
+
+void Form1::ShowSideToMove(std::int16_t side) {
+    m_option1->setChecked(side == White);
+    m_option2->setChecked(side == Black);
+}
+
+FaceHit Form1::FaceAtPoint(int x, int y) const {
+    return tarvok::FaceAtPoint(x, y, m_penWidth);
+}
+
+// Commands. Each runs to its end before the next input is taken: modal boxes
+// hold most input back, and m_handling drops what still gets through (a
+// click queued before a box opened, say).
+
+void Form1::New_Click() {
+    exclusively([this] { newGame(); });
+}
+
+void Form1::NewGame_Click() {
+    exclusively([this] { newGame(); });
+}
+
+void Form1::newGame() {
+    m_game.ThrowDice();
+    RedrawBoard();
+}
+
+void Form1::Move_Click() {
+    exclusively([this] { m_dialogs.ShowMessage(ComputerMoveText, MessageStyle::Plain); });
+}
+
+void Form1::Load_Click() {
+    exclusively([this] { m_dialogs.ShowMessage(NotImplemented, MessageStyle::Plain); });
+}
+
+void Form1::Save_Click() {
+    exclusively([this] { m_dialogs.ShowMessage(NotImplemented, MessageStyle::Plain); });
+}
+
+void Form1::Options_Click() {
+    exclusively([this] { m_dialogs.ShowMessage(OptionsText, MessageStyle::Plain); });
+}
+
+void Form1::Rules_Click() {
+    exclusively([this] {
+        {
+            Form2 form(this);
+            form.exec();
+        }
+        RedrawBoard();
+    });
+}
+
+void Form1::Exit_Click() {
+    endProgram();
+}
+
+void Form1::End_Click() {
+    endProgram();
+}
+
+void Form1::endProgram() {
+    if (m_handling) {
+        return;
+    }
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (m_handling) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void Form1::Form1_DblClick(QPoint pos) {
+    exclusively([this, pos] {
+        const tarvok::FaceHit hit = FaceAtPoint(pos.x(), pos.y());
+        // A point in a margin names no node; the rules drop it silently.
+        m_game.MakeMove(static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row),
+                        hit.letter);
+        RedrawBoard();
+    });
+}
+
+void Form1::exclusively(const std::function<void()>& command) {
+    if (m_handling) {
+        return;
+    }
+    const QScopedValueRollback<bool> busy(m_handling, true);
+    command();
+}
+
+// Drawing. The faces are drawn without handing control to the event loop in
+// between: a click waiting there would otherwise run in the middle of the
+// command that is drawing. update() shows the whole picture at once.
+
+void Form1::RedrawBoard() {
+    m_surface->clearLayer();
+    for (int slot = 1; slot <= SlotsPerSide; ++slot) {
+        if (m_game.WhiteDice[slot].Pos.column > 0) {
+            DrawDie(m_game.WhiteDice[slot], "W");
+        }
+        if (m_game.BlackDice[slot].Pos.column > 0) {
+            DrawDie(m_game.BlackDice[slot], "B");
+        }
+    }
+    m_surface->update();
+}
+
+void Form1::DrawDie(const Die& die, std::string_view side) {
+    m_penWidth = geometry::DiePenWidth;
+    if (side == "B") {
+        m_fillColor = toQColor(geometry::Black);
+        m_foreColor = toQColor(geometry::LightGrey);
+    } else {
+        m_fillColor = toQColor(geometry::LightGrey);
+        m_foreColor = toQColor(geometry::Black);
+    }
+    const int s = geometry::FaceUnits * m_penWidth;
+    const int x0 = geometry::FaceCentreX - s / 2 + geometry::ColumnPitch * (die.Pos.column - 1);
+    const int y0 = geometry::FaceCentreY - s / 2 + geometry::RowPitch * (die.Pos.row - 1);
+    const auto at = [](int value) { return static_cast<std::int16_t>(value); };
+    DisplayNumber(die.Faces[Top], at(x0), at(y0));
+    DisplayNumber(die.Faces[North], at(x0), at(y0 - s));
+    DisplayNumber(die.Faces[East], at(x0 + s), at(y0));
+    DisplayNumber(die.Faces[South], at(x0), at(y0 + s));
+    DisplayNumber(die.Faces[West], at(x0 - s), at(y0));
+}
+
+void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {
+    const int w = m_penWidth;
+    const int size = geometry::FaceUnits * w;
+    m_surface->drawBox(QPoint(CX, CY), QPoint(CX + size, CY + size), w, toQColor(geometry::Black),
+                       m_fillColor);
+    if (Nr < 1 || Nr > 6) {
+        return;
+    }
+    const geometry::PipList& pips = geometry::PipTable[Nr];
+    for (int i = 0; i < pips.count; ++i) {
+        const QPoint corner(CX + pips.pips[i].across * w, CY + pips.pips[i].down * w);
+        m_surface->drawBox(corner, corner + QPoint(w, w), w, m_foreColor, m_fillColor);
+    }
+}
+
+} // namespace tarvok

@@ -1,1 +1,100 @@
 #pragma once
+
+#include "game/Game.h"
+#include "game/GameView.h"
+#include "platform/Dialogs.h"
+#include "ui/FaceAtPoint.h"
+
+#include <QColor>
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string_view>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace tarvok {
+
+class BoardSurface;
+
+// The main window: owns the one Game of the run, draws it, and turns the
+// user's commands and double-clicks into calls of the rules. Commands and
+// double-clicks are handled one at a time; one that arrives while another is
+// still running is dropped.
+class Form1 : public QMainWindow, public GameView {
+    Q_OBJECT
+public:
+    // random: where the starting numbers come from. Left empty, the window
+    // uses its own generator, seeded from the clock by the load step.
+    explicit Form1(Dialogs& dialogs, RandomSource random = {}, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    void RedrawBoard() override;
+    void ShowSideToMove(std::int16_t side) override;
+    // Draws one face with its square's top left corner at (CX, CY).
+    void DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY);
+
+    // The face under a client-area point, for the window's current pen width.
+    FaceHit FaceAtPoint(int x, int y) const;
+    // 1 until the first die is drawn, 2 from then on.
+    int penWidth() const { return m_penWidth; }
+
+    Game& game() { return m_game; }
+    const Game& game() const { return m_game; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The load step: seeds the window's own random source from the clock,
+    // once per run, before the window is first shown.
+    void Form_Load();
+    void createControls();
+    void createMenus();
+
+    void New_Click();
+    void NewGame_Click();
+    void Move_Click();
+    void Exit_Click();
+    void Load_Click();
+    void Save_Click();
+    void End_Click();
+    void Options_Click();
+    void Rules_Click();
+    void Form1_DblClick(QPoint pos);
+
+    // Runs a command unless another one is still running; see m_handling.
+    void exclusively(const std::function<void()>& command);
+    void newGame();
+    void endProgram();
+    void DrawDie(const Die& die, std::string_view side);
+    double nextRandom();
+
+    Dialogs& m_dialogs;
+    std::mt19937_64 m_engine;
+    Game m_game;
+    bool m_handling = false; // a command or double-click is running
+
+    // The window's drawing settings; DrawDie sets them and they stay set.
+    int m_penWidth;
+    QColor m_fillColor;
+    QColor m_foreColor;
+
+    BoardSurface* m_surface = nullptr;
+    QGroupBox* m_frame1 = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QRadioButton* m_option1 = nullptr;
+    QRadioButton* m_option2 = nullptr;
+    QPushButton* m_new = nullptr;
+    QPushButton* m_move = nullptr;
+    QPushButton* m_exit = nullptr;
+};
+
+} // namespace tarvok

@@ -1,5 +1,6 @@
 #include "ui/Form2.h"
 
+#include "ui/ClassicFont.h"
 #include "ui/RtfReader.h"
 
 #include <QFile>
@@ -26,13 +27,7 @@ Form2::Form2(QWidget* parent)
     m_richTextBox->setReadOnly(true);
     m_richTextBox->setFocusPolicy(Qt::StrongFocus);
 
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    m_richTextBox->setFont(font);
+    m_richTextBox->setFont(classicFont());
 
     QPalette palette = m_richTextBox->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));

@@ -7,6 +7,8 @@
 #include "game/Game.h"
 #include "game/Notation.h"
 #include "platform/Dialogs.h"
+#include "tests/common/ChosenRandom.h"
+#include "tests/common/Printers.h"
 
 #include <gtest/gtest.h>
 
@@ -21,35 +23,6 @@
 #include <utility>
 #include <vector>
 
-namespace tarvok {
-
-// Readable failure output for the engine's values (found by GoogleTest via ADL).
-inline void PrintTo(const Node& n, std::ostream* os)
-{
-    *os << "(column " << n.column << ", row " << n.row << ")";
-}
-
-inline void PrintTo(const Die& d, std::ostream* os)
-{
-    *os << "faces " << d.Faces[Top] << "," << d.Faces[North] << "," << d.Faces[East] << ","
-        << d.Faces[South] << "," << d.Faces[West] << " on ";
-    PrintTo(d.Pos, os);
-}
-
-inline void PrintTo(const GameState& s, std::ostream* os)
-{
-    *os << "\n" << formatPosition(s) << "\nWhiteCount " << s.WhiteCount << ", BlackCount "
-        << s.BlackCount << ", SideToMove " << s.SideToMove;
-    for (std::int16_t side : {White, Black}) {
-        *os << (side == White ? "\nWhiteDice:" : "\nBlackDice:");
-        for (int slot = 1; slot <= SlotsPerSide; ++slot) {
-            *os << "\n  " << slot << ": ";
-            PrintTo(s.dice(side)[slot], os);
-        }
-    }
-}
-
-} // namespace tarvok
 
 namespace tarvok::test {
 
@@ -156,28 +129,6 @@ public:
 
 private:
     EventLog* m_log;
-};
-
-// Hands out the chosen values in order; running out fails the test.
-class ChosenRandom {
-public:
-    void push(std::initializer_list<double> values) { m_values.insert(m_values.end(), values); }
-    std::size_t drawn() const { return m_next; }
-
-    RandomSource source()
-    {
-        return [this] {
-            if (m_next >= m_values.size()) {
-                ADD_FAILURE() << "The random source was asked for more values than chosen";
-                return 0.0;
-            }
-            return m_values[m_next++];
-        };
-    }
-
-private:
-    std::vector<double> m_values;
-    std::size_t m_next = 0;
 };
 
 // Seven rows joined into the text that parsePosition reads.

@@ -1,0 +1,15 @@
+// The program's own start-up, from main, up to its first painted frame.
+
+#include "FirstPaint.h"
+
+#include "ui/Program.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QuitAfterFirstPaint quit;
+    app.installEventFilter(&quit);
+    tarvok::Program program;
+    return QApplication::exec();
+}

@@ -1,0 +1,278 @@
+#include "UiTestSupport.h"
+
+#include <QPainter>
+
+#include <array>
+#include <vector>
+
+namespace tarvok::test {
+namespace {
+
+// How a box is drawn: a box from (x1, y1) to (x2, y2) covers the pixels x1..x2
+// and y1..y2, both corners included, and its outline is its outermost
+// pen-width pixels. A face drawn at (CX, CY) so covers CX..CX+22 both ways
+// with a black ring two pixels wide; a pip from (CX+4, CY+4) to (CX+6, CY+6)
+// is a solid 3 x 3 square. Neighbouring faces share their edge pixels.
+constexpr QRgb BlackRgb = 0xff000000;
+constexpr QRgb LightGreyRgb = 0xffc0c0c0;
+constexpr QRgb WhiteRgb = 0xffffffff;
+
+// Pip corners in pixels from the face's corner, at pen width 2.
+std::vector<QPoint> pipsOf(int value) {
+    constexpr int L = 4, M = 10, R = 16; // left/top, middle, right/bottom
+    switch (value) {
+    case 1:
+        return {{M, M}};
+    case 2:
+        return {{L, L}, {R, R}};
+    case 3:
+        return {{L, L}, {M, M}, {R, R}};
+    case 4:
+        return {{L, L}, {L, R}, {R, L}, {R, R}};
+    case 5:
+        return {{L, L}, {L, R}, {M, M}, {R, L}, {R, R}};
+    case 6:
+        return {{L, L}, {L, M}, {L, R}, {R, L}, {R, M}, {R, R}};
+    default:
+        return {};
+    }
+}
+
+struct Colours {
+    QRgb fill;
+    QRgb pips;
+};
+constexpr Colours WhiteDie{LightGreyRgb, BlackRgb};
+constexpr Colours BlackDie{BlackRgb, LightGreyRgb};
+
+// Compares every pixel of the face's 23 x 23 square, in logical pixels of a
+// picture taken at the given device pixel ratio (each logical pixel then
+// covers ratio x ratio device pixels, all of which must match).
+void expectFace(const QImage& picture, int cx, int cy, int value, Colours colours, int ratio = 1) {
+    SCOPED_TRACE(::testing::Message() << "face " << value << " at (" << cx << ", " << cy << ")");
+    const std::vector<QPoint> pips = pipsOf(value);
+    int wrong = 0;
+    for (int y = cy; y <= cy + 22; ++y) {
+        for (int x = cx; x <= cx + 22; ++x) {
+            const int across = x - cx;
+            const int down = y - cy;
+            QRgb expected = colours.fill;
+            if (across < 2 || across > 20 || down < 2 || down > 20) {
+                expected = BlackRgb;
+            } else {
+                for (const QPoint& pip : pips) {
+                    if (across >= pip.x() && across <= pip.x() + 2 && down >= pip.y() &&
+                        down <= pip.y() + 2) {
+                        expected = colours.pips;
+                    }
+                }
+            }
+            for (int dy = 0; dy < ratio; ++dy) {
+                for (int dx = 0; dx < ratio; ++dx) {
+                    const QRgb actual = picture.pixel(x * ratio + dx, y * ratio + dy);
+                    if (actual != expected && ++wrong <= 5) {
+                        ADD_FAILURE() << "pixel (" << x << ", " << y << ") device ("
+                                      << x * ratio + dx << ", " << y * ratio + dy << ") is "
+                                      << std::hex << actual << ", expected " << expected;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// Both dice after a new game with white 3 and black 5, as the user sees them.
+void expectStartingDice(const QImage& picture, int ratio = 1) {
+    expectFace(picture, 78, 525, 1, WhiteDie, ratio);  // top
+    expectFace(picture, 78, 503, 4, WhiteDie, ratio);  // north
+    expectFace(picture, 100, 525, 5, WhiteDie, ratio); // east
+    expectFace(picture, 78, 547, 3, WhiteDie, ratio);  // south
+    expectFace(picture, 56, 525, 2, WhiteDie, ratio);  // west
+    expectFace(picture, 654, 45, 1, BlackDie, ratio);
+    expectFace(picture, 654, 23, 2, BlackDie, ratio);
+    expectFace(picture, 676, 45, 4, BlackDie, ratio);
+    expectFace(picture, 654, 67, 5, BlackDie, ratio);
+    expectFace(picture, 632, 45, 3, BlackDie, ratio);
+}
+
+// Every face of every die in the state, where and how the state says.
+void expectDiceOf(const GameState& state, const QImage& picture) {
+    for (int slot = 1; slot <= SlotsPerSide; ++slot) {
+        for (std::int16_t side : {White, Black}) {
+            const Die& die = state.dice(side)[slot];
+            if (die.Pos.column == 0) {
+                continue;
+            }
+            const int x0 = 78 + 96 * (die.Pos.column - 1);
+            const int y0 = 45 + 80 * (die.Pos.row - 1);
+            const Colours colours = side == White ? WhiteDie : BlackDie;
+            expectFace(picture, x0, y0, die.Faces[Top], colours);
+            expectFace(picture, x0, y0 - 22, die.Faces[North], colours);
+            expectFace(picture, x0 + 22, y0, die.Faces[East], colours);
+            expectFace(picture, x0, y0 + 22, die.Faces[South], colours);
+            expectFace(picture, x0 - 22, y0, die.Faces[West], colours);
+        }
+    }
+}
+
+class BoardPicture : public WindowTest {
+protected:
+    QRgb windowText() { return client()->palette().color(QPalette::WindowText).rgb(); }
+    QRgb background() { return client()->palette().color(QPalette::Window).rgb(); }
+
+    // Points on the lines and marks, under no die of the starting position,
+    // and points just beside them.
+    void expectStaticBoard(const QImage& picture) {
+        const QPoint onLines[] = {
+            {664, 300}, {663, 300}, {665, 300}, // right border, 3 wide
+            {300, 536}, {300, 535}, {300, 537}, // bottom border
+            {376, 100}, {184, 500}, {568, 200}, // column lines
+            {400, 296}, {500, 136}, {200, 456}, // row lines
+            {328, 336}, {424, 256}, {616, 96},  // thin diagonals, at their middles
+            {32, 16},   {40, 8},    {32, 8},    // arrow head
+            {87, 55},   {665, 537},             // corners of the border
+        };
+        for (const QPoint& p : onLines) {
+            EXPECT_EQ(picture.pixel(p), windowText()) << "line at " << p.x() << ", " << p.y();
+        }
+        const QPoint beside[] = {{662, 300}, {666, 300}, {300, 534}, {300, 538},
+                                 {130, 100}, {60, 300},  {700, 300}, {20, 20}};
+        for (const QPoint& p : beside) {
+            EXPECT_EQ(picture.pixel(p), background()) << "background at " << p.x() << ", " << p.y();
+        }
+        // Shape2, white's start mark: white with a 3-pixel black border.
+        // (Only corners: a die on the mark covers the rest.)
+        EXPECT_EQ(picture.pixel(72, 520), BlackRgb);
+        EXPECT_EQ(picture.pixel(74, 552), BlackRgb);
+        EXPECT_EQ(picture.pixel(104, 552), BlackRgb);
+        EXPECT_EQ(picture.pixel(71, 520), background());
+        EXPECT_EQ(picture.pixel(105, 553), background());
+        EXPECT_EQ(picture.pixel(75, 523), WhiteRgb);
+        EXPECT_EQ(picture.pixel(101, 549), WhiteRgb);
+        // Shape1, black's: black with a 1-pixel border of the window text.
+        EXPECT_EQ(picture.pixel(648, 40), windowText());
+        EXPECT_EQ(picture.pixel(680, 72), windowText());
+        EXPECT_EQ(picture.pixel(649, 41), BlackRgb);
+        EXPECT_EQ(picture.pixel(679, 71), BlackRgb);
+        EXPECT_EQ(picture.pixel(647, 40), background());
+        EXPECT_EQ(picture.pixel(681, 72), background());
+    }
+
+    void setState(const GameState& position) { static_cast<GameState&>(form.game()) = position; }
+};
+
+TEST_F(BoardPicture, ShowsTheBoardAndNoDiceBeforeTheFirstGame) {
+    const QImage picture = clientPicture(form);
+    expectStaticBoard(picture);
+    // Where the starting dice will stand: still the marks.
+    EXPECT_EQ(picture.pixel(89, 536), WhiteRgb);
+    EXPECT_EQ(picture.pixel(60, 536), background());
+    EXPECT_EQ(picture.pixel(665, 30), background());
+}
+
+TEST_F(BoardPicture, DrawsTheStartingDiceFaceByFace) {
+    newGame(3, 5);
+    const QImage picture = clientPicture(form);
+    expectStartingDice(picture);
+    expectStaticBoard(picture);
+    // The corners of a cross between its side faces stay uncovered.
+    EXPECT_EQ(picture.pixel(77, 524), WhiteRgb); // Shape2 shows through
+    EXPECT_EQ(picture.pixel(101, 524), WhiteRgb);
+    EXPECT_EQ(picture.pixel(631, 44), background());
+    EXPECT_EQ(picture.pixel(699, 56), background()); // right of A7's east face
+    EXPECT_EQ(picture.pixel(665, 22), background()); // above its north face
+}
+
+TEST_F(BoardPicture, ShowsASixAsTwoUprightColumns) {
+    newGame(3, 5);
+    GameState position = state();
+    position.WhiteDice[1].Faces = {6, 2, 3, 5, 4};
+    setState(position);
+    form.RedrawBoard();
+    const QImage picture = clientPicture(form);
+    expectFace(picture, 78, 525, 6, WhiteDie);
+    EXPECT_EQ(picture.pixel(78 + 5, 525 + 11), BlackRgb);     // middle of the left column
+    EXPECT_EQ(picture.pixel(78 + 11, 525 + 5), LightGreyRgb); // no pip in the top row's middle
+}
+
+TEST_F(BoardPicture, DrawsASquareWithoutPipsForAValueOutsideOneToSix) {
+    newGame(3, 5);
+    for (std::int16_t value : {0, 7, -1}) {
+        form.DisplayNumber(value, 300, 300);
+        expectFace(clientPicture(form), 300, 300, 0, BlackDie); // the last die drawn was black
+    }
+}
+
+TEST_F(BoardPicture, DrawsEveryDieInItsSideColourAtItsNode) {
+    newGame(3, 5);
+    GameState position = state();
+    // A white die on G7 and a black one on A1 reach the far edges of the dice area.
+    position.WhiteDice[2] = Die{{2, 1, 3, 6, 4}, {7, 7}};
+    position.WhiteCount = 2;
+    position.Board(7, 7) = White;
+    position.BlackDice[2] = Die{{5, 6, 4, 1, 3}, {1, 1}};
+    position.BlackCount = 2;
+    position.Board(1, 1) = Black;
+    setState(position);
+    form.RedrawBoard();
+    const QImage picture = clientPicture(form);
+    expectDiceOf(position, picture);
+    EXPECT_EQ(picture.pixel(698, 536), BlackRgb);  // G7's east face reaches x 698
+    EXPECT_EQ(picture.pixel(665, 569), BlackRgb);  // and its south face y 569
+    EXPECT_EQ(picture.pixel(89, 23), BlackRgb);    // A1's north face reaches y 23
+    EXPECT_EQ(picture.pixel(56, 56), BlackRgb);    // and its west face x 56
+    EXPECT_EQ(picture.pixel(48, 8), windowText()); // the arrow head stays whole
+    EXPECT_EQ(picture.pixel(32, 24), windowText());
+}
+
+TEST_F(BoardPicture, ClearsTheOldCrossAfterAMoveAndShowsTheLinesUnderIt) {
+    newGame(3, 5);
+    doubleClick({665, 78}); // black's south face: five rows down to F7
+    ASSERT_EQ(state().BlackDice[1].Pos, (Node{7, 6}));
+    const QImage picture = clientPicture(form);
+
+    expectDiceOf(state(), picture);
+    expectStaticBoard(picture);
+    EXPECT_EQ(picture.pixel(640, 56), windowText()); // row 1 under A7's west face
+    EXPECT_EQ(picture.pixel(640, 50), background());
+    EXPECT_EQ(picture.pixel(664, 80), windowText()); // column 7 under its south face
+    EXPECT_EQ(picture.pixel(670, 80), background());
+    EXPECT_EQ(picture.pixel(665, 30), background()); // where its north face was
+    EXPECT_EQ(picture.pixel(690, 56), background()); // where its east face was
+    EXPECT_EQ(picture.pixel(660, 50), BlackRgb);     // Shape1 again, no grey pip
+    EXPECT_EQ(picture.pixel(665, 56), BlackRgb);
+}
+
+TEST_F(BoardPicture, KeepsTheDiceThroughRepaintsAndRedrawsTheSamePicture) {
+    newGame(3, 5);
+    const QImage first = clientPicture(form);
+    client()->repaint();
+    form.RedrawBoard();
+    form.RedrawBoard();
+    EXPECT_EQ(clientPicture(form), first);
+}
+
+TEST_F(BoardPicture, DrawsNothingWhenBothListsAreFree) {
+    const QRect board(0, 0, 720, 597); // left of the turn indicator, which keeps its state
+    const QImage empty = clientPicture(form).copy(board);
+    newGame(3, 5);
+    setState(GameState{});
+    form.RedrawBoard();
+    EXPECT_EQ(clientPicture(form).copy(board), empty);
+}
+
+// Also run in a process of its own with QT_SCALE_FACTOR=2, where the layer is
+// drawn at twice the resolution.
+TEST_F(BoardPicture, DrawsCrispDiceAtDevicePixelRatioTwo) {
+    if (qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2) {
+        EXPECT_EQ(client()->devicePixelRatioF(), 2.0);
+    }
+    newGame(3, 5);
+    const QImage picture = clientPicture(form, 2.0);
+    ASSERT_EQ(picture.size(), QSize(877 * 2, 597 * 2));
+    expectStartingDice(picture, 2);
+}
+
+} // namespace
+} // namespace tarvok::test

@@ -1,0 +1,200 @@
+#pragma once
+
+// Stand-ins for the message boxes and the random source, a window whose
+// redraws can be counted, and helpers for modal windows and pictures.
+
+#include "game/Game.h"
+#include "game/Notation.h"
+#include "platform/Dialogs.h"
+#include "tests/common/ChosenRandom.h"
+#include "tests/common/Printers.h"
+#include "ui/Form1.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tarvok::test {
+
+constexpr std::string_view NotImplemented =
+    "Sorry, diese Funktionalität ist noch nicht implementiert.";
+constexpr std::string_view NoDieHere = "An der gewählten Stelle ist kein Würfel.";
+constexpr std::string_view NotYourTurn = "Der gewählte Würfel ist nicht am Zug.";
+
+struct Shown {
+    std::string text;
+    int code; // the style of a message, the buttons of a question
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+inline void PrintTo(const Shown& shown, std::ostream* os) {
+    *os << shown.code << " \"" << shown.text << "\"";
+}
+
+// Records every box, answers questions from a queue (No when it is empty),
+// and runs `during` inside the call, while the box would be open.
+class ScriptedDialogs : public Dialogs {
+public:
+    void ShowMessage(std::string_view text, MessageStyle style) override {
+        shown.push_back({std::string(text), static_cast<int>(style)});
+        runDuring();
+    }
+
+    Answer Ask(std::string_view text, AskButtons buttons) override {
+        shown.push_back({std::string(text), static_cast<int>(buttons)});
+        runDuring();
+        if (answers.empty()) {
+            return Answer::No;
+        }
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::vector<Shown> shown;
+    std::deque<Answer> answers;
+    std::function<void()> during;
+
+private:
+    void runDuring() {
+        if (during) {
+            // Once only: input fired from here must not find the hook again.
+            auto hook = std::exchange(during, nullptr);
+            hook();
+        }
+    }
+};
+
+inline Shown plain(std::string_view text) {
+    return {std::string(text), static_cast<int>(MessageStyle::Plain)};
+}
+inline Shown info(std::string_view text) {
+    return {std::string(text), static_cast<int>(MessageStyle::Information)};
+}
+
+// Random values that give a starting number: the integer part of 4r + 2.
+inline double startingNumber(int number) {
+    return (number - 2) / 4.0;
+}
+
+class CountingForm1 : public Form1 {
+public:
+    using Form1::Form1;
+    void RedrawBoard() override {
+        ++redraws;
+        Form1::RedrawBoard();
+    }
+    int redraws = 0;
+};
+
+// Runs action on the next modal window once it is open, and makes sure the
+// test fails rather than hangs when no window opens or the action leaves it
+// open.
+inline void onNextModal(std::function<void(QWidget*)> action, int guardMs = 5000) {
+    auto* poll = new QTimer;
+    const QDeadlineTimer deadline(guardMs);
+    QObject::connect(poll, &QTimer::timeout, [poll, deadline, action, guardMs] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && !deadline.hasExpired()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        if (!modal) {
+            ADD_FAILURE() << "no modal window opened";
+            return;
+        }
+        QTimer::singleShot(guardMs, modal, [modal] {
+            ADD_FAILURE() << "the modal window was left open";
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->done(0);
+            } else {
+                modal->close();
+            }
+        });
+        action(modal);
+    });
+    poll->start(5);
+}
+
+// Closes, and fails on, any modal window that opens while it lives, so that
+// a window opened by mistake cannot hang the test.
+class NoModalWindow {
+public:
+    NoModalWindow() {
+        QObject::connect(&m_poll, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a modal window opened: " << modal->metaObject()->className();
+                modal->close();
+            }
+        });
+        m_poll.start(5);
+    }
+
+private:
+    QTimer m_poll;
+};
+
+// The client area as the user sees it, in logical pixels.
+inline QImage clientPicture(Form1& form, qreal devicePixelRatio = 1.0) {
+    QWidget* client = form.centralWidget();
+    QImage image(client->size() * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::magenta);
+    client->render(&image);
+    return image;
+}
+
+// The main window, shown, with scripted boxes and chosen starting numbers.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    QWidget* client() { return form.centralWidget(); }
+
+    template <typename W = QWidget> W* control(const char* name) {
+        W* found = form.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    void clickButton(const char* name) {
+        QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton);
+    }
+
+    void doubleClick(QPoint point) { QTest::mouseDClick(client(), Qt::LeftButton, {}, point); }
+
+    // A new game through the New button with these starting numbers.
+    void newGame(int white, int black) {
+        random.push({startingNumber(white), startingNumber(black)});
+        clickButton("New");
+    }
+
+    GameState state() const { return form.game(); }
+
+    ScriptedDialogs dialogs;
+    ChosenRandom random;
+    CountingForm1 form{dialogs, random.source()};
+};
+
+} // namespace tarvok::test

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+
+// The one pixel grid that the board's lines, the dice and the double-click
+// share. Coordinates are pixels of the main window's client area.
+namespace tarvok::geometry {
+
+// The client area below the menu bar.
+constexpr int ClientWidth = 877;
+constexpr int ClientHeight = 597;
+
+// Node (column c, row r), both 1-based, lies at
+// (NodeX + ColumnPitch * (c - 1), NodeY + RowPitch * (r - 1)).
+constexpr int NodeX = 88;
+constexpr int NodeY = 56;
+constexpr int ColumnPitch = 96;
+constexpr int RowPitch = 80;
+
+// Centre of the top face of a die on A1: on the row line, one pixel right of
+// the column line.
+constexpr int FaceCentreX = 89;
+constexpr int FaceCentreY = 56;
+
+// A face is FaceUnits pen widths wide. The window's pen width is 1 until the
+// first die is drawn and DiePenWidth from then on.
+constexpr int FaceUnits = 11;
+constexpr int InitialPenWidth = 1;
+constexpr int DiePenWidth = 2;
+
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+constexpr Rgb Black{0, 0, 0};
+constexpr Rgb LightGrey{192, 192, 192};
+constexpr Rgb White{255, 255, 255};
+
+struct Line {
+    int x1;
+    int y1;
+    int x2;
+    int y2;
+    int width;
+};
+
+// Drawn in the desktop's window-text colour. Line1..Line27 in order.
+constexpr std::array<Line, 27> Lines{{
+    {664, 536, 664, 56, 3}, // right border, column 7
+    {664, 536, 88, 536, 3}, // bottom border, row 7
+    {88, 536, 88, 56, 3},   // left border, column 1
+    {664, 56, 88, 56, 3},   // top border, row 1
+    {376, 56, 376, 536, 3}, // column 4
+    {32, 8, 664, 536, 3},   // main diagonal, the arrow's shaft
+    {32, 24, 32, 8, 3},     // arrow head, vertical stroke
+    {48, 8, 32, 8, 3},      // arrow head, horizontal stroke
+    {88, 296, 664, 296, 3}, // row 4
+    {88, 136, 664, 136, 3}, // row 2
+    {88, 216, 664, 216, 3}, // row 3
+    {88, 376, 664, 376, 3}, // row 5
+    {88, 456, 664, 456, 3}, // row 6
+    {184, 56, 184, 536, 3}, // column 2
+    {280, 56, 280, 536, 3}, // column 3
+    {472, 56, 472, 536, 3}, // column 5
+    {568, 56, 568, 536, 3}, // column 6
+    {88, 136, 568, 536, 1}, // diagonal B1-G6
+    {88, 216, 472, 536, 1}, // diagonal C1-G5
+    {88, 296, 376, 536, 1}, // diagonal D1-G4
+    {88, 376, 280, 536, 1}, // diagonal E1-G3
+    {88, 456, 184, 536, 1}, // diagonal F1-G2
+    {184, 56, 664, 456, 1}, // diagonal A2-F7
+    {280, 56, 664, 376, 1}, // diagonal A3-E7
+    {376, 56, 664, 296, 1}, // diagonal A4-D7
+    {472, 56, 664, 216, 1}, // diagonal A5-C7
+    {568, 56, 664, 136, 1}, // diagonal A6-B7
+}};
+
+// The start marks, squares painted over the lines that end at their nodes.
+// The border lies inside the square.
+enum class BorderColour { WindowText, Black };
+struct StartMark {
+    int left;
+    int top;
+    int size;
+    Rgb fill;
+    int borderWidth;
+    BorderColour border;
+};
+constexpr StartMark Shape1{648, 40, 33, Black, 1, BorderColour::WindowText}; // A7, black's
+constexpr StartMark Shape2{72, 520, 33, White, 3, BorderColour::Black};      // G1, white's
+
+// Pip positions of a face, in pen widths from the face's top left corner,
+// in drawing order. Index 0 is unused; face values are 1..6.
+struct Pip {
+    int across;
+    int down;
+};
+struct PipList {
+    int count;
+    std::array<Pip, 6> pips;
+};
+constexpr std::array<PipList, 7> PipTable{{
+    {0, {}},
+    {1, {{{5, 5}}}},
+    {2, {{{2, 2}, {8, 8}}}},
+    {3, {{{2, 2}, {5, 5}, {8, 8}}}},
+    {4, {{{2, 2}, {2, 8}, {8, 2}, {8, 8}}}},
+    {5, {{{2, 2}, {2, 8}, {5, 5}, {8, 2}, {8, 8}}}},
+    {6, {{{2, 2}, {2, 5}, {2, 8}, {8, 2}, {8, 5}, {8, 8}}}},
+}};
+
+} // namespace tarvok::geometry

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/BoardGeometry.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <vector>
+
+namespace tarvok {
+
+inline QColor toQColor(geometry::Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// The main window's client area: paints the static board (lines and start
+// marks) and, over it, a retained drawing layer that only its owner changes.
+// Reports double-clicks on its free surface.
+class BoardSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardSurface(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    // The drawing layer. Its content survives every repaint until cleared.
+    void clearLayer();
+    // A box covers the pixels from corner1 to corner2, both included; its
+    // outermost penWidth pixels on every side are the outline, the rest is
+    // filled. A box no wider than 2 x penWidth is outline only.
+    void drawBox(QPoint corner1, QPoint corner2, int penWidth, QColor outline, QColor fill);
+
+signals:
+    // pos: the pixel of the client area under the pointer.
+    void doubleClicked(QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    struct Box {
+        QRect rect;
+        int penWidth;
+        QColor outline;
+        QColor fill;
+    };
+    void paintBoard(QPainter& painter) const;
+    void paintBox(const Box& box);
+    void ensureLayer();
+
+    // Kept so the layer can be drawn anew, crisp, when the device pixel
+    // ratio changes (the window moved to another screen).
+    std::vector<Box> m_boxes;
+    QImage m_layer;
+};
+
+} // namespace tarvok

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/QtDialogs.h"
+#include "ui/Form1.h"
+
+namespace tarvok {
+
+// The program's start between creating the application and running its
+// event loop: the message boxes, the main window, shown. main and the
+// start-up benchmark both come through here.
+class Program {
+public:
+    Program();
+
+    Form1& mainWindow() { return m_form; }
+
+private:
+    QtDialogs m_dialogs;
+    Form1 m_form;
+};
+
+} // namespace tarvok
