@@ -17,22 +17,28 @@ constexpr Node G1{1, 7}; // white's start node
 
 // One correction suffices: a distance of 1-6 never leaves the board by more
 // than one lap.
-std::int16_t wrapLow(int x) { return static_cast<std::int16_t>(x < 1 ? x + BoardSize : x); }
-std::int16_t wrapHigh(int x) { return static_cast<std::int16_t>(x > BoardSize ? x - BoardSize : x); }
+std::int16_t wrapLow(int x) {
+    return static_cast<std::int16_t>(x < 1 ? x + BoardSize : x);
+}
+std::int16_t wrapHigh(int x) {
+    return static_cast<std::int16_t>(x > BoardSize ? x - BoardSize : x);
+}
 
 // The starting die: 1 on top, the starting number to the south.
-Die startingDie(int south)
-{
+Die startingDie(int south) {
     switch (south) {
-    case 2: return Die{{1, 5, 3, 2, 4}, {}};
-    case 3: return Die{{1, 4, 5, 3, 2}, {}};
-    case 4: return Die{{1, 3, 2, 4, 5}, {}};
-    default: return Die{{1, 2, 4, 5, 3}, {}};
+    case 2:
+        return Die{{1, 5, 3, 2, 4}, {}};
+    case 3:
+        return Die{{1, 4, 5, 3, 2}, {}};
+    case 4:
+        return Die{{1, 3, 2, 4, 5}, {}};
+    default:
+        return Die{{1, 2, 4, 5, 3}, {}};
     }
 }
 
-std::string winText(std::int16_t side)
-{
+std::string winText(std::int16_t side) {
     return side == White ? "Weiß hat gewonnen!" : "Schwarz hat gewonnen!";
 }
 
@@ -40,8 +46,7 @@ std::string winText(std::int16_t side)
 // north and east (the rest follows from opposite faces summing to 7).
 class Orientations {
 public:
-    Orientations()
-    {
+    Orientations() {
         std::array<Die, 24> queue{};
         int size = 0;
         auto visit = [&](const Die& d) {
@@ -67,8 +72,7 @@ private:
     std::array<bool, 7 * 7 * 7> m_real{};
 };
 
-bool facesFormRealDie(const Die& d)
-{
+bool facesFormRealDie(const Die& d) {
     static const Orientations orientations;
     const auto& f = d.Faces;
     if (std::any_of(f.begin(), f.end(), [](int v) { return v < 1 || v > 6; })) {
@@ -79,8 +83,7 @@ bool facesFormRealDie(const Die& d)
 
 } // namespace
 
-bool GameState::isConsistent(std::string* why) const
-{
+bool GameState::isConsistent(std::string* why) const {
     auto fail = [why](std::string reason) {
         if (why) {
             *why = std::move(reason);
@@ -125,12 +128,9 @@ bool GameState::isConsistent(std::string* why) const
 }
 
 Game::Game(GameView& view, Dialogs& dialogs, RandomSource random)
-    : m_view(&view), m_dialogs(&dialogs), m_random(std::move(random))
-{
-}
+    : m_view(&view), m_dialogs(&dialogs), m_random(std::move(random)) {}
 
-void Game::ThrowDice()
-{
+void Game::ThrowDice() {
     WhiteDice.clear();
     BlackDice.clear();
     Board.clear();
@@ -153,8 +153,7 @@ void Game::ThrowDice()
     m_view->ShowSideToMove(SideToMove);
 }
 
-void Game::AddDie(const Die& die, std::int16_t column, std::int16_t row, std::int16_t side)
-{
+void Game::AddDie(const Die& die, std::int16_t column, std::int16_t row, std::int16_t side) {
     side = side == White ? White : Black;
     std::int16_t& n = count(side);
     if (n >= SlotsPerSide) {
@@ -167,8 +166,7 @@ void Game::AddDie(const Die& die, std::int16_t column, std::int16_t row, std::in
     Board(column, row) = side;
 }
 
-Node Game::MoveTarget(const Die& die, std::string_view letter)
-{
+Node Game::MoveTarget(const Die& die, std::string_view letter) {
     const auto& f = die.Faces;
     Node target = die.Pos;
     if (letter == "N") {
@@ -186,15 +184,13 @@ Node Game::MoveTarget(const Die& die, std::string_view letter)
     return target;
 }
 
-bool Game::TestMove(const Die& die, std::string_view letter) const
-{
+bool Game::TestMove(const Die& die, std::string_view letter) const {
     const Node target = MoveTarget(die, letter);
     // Only a die that is not on the board can aim off it; nowhere to land.
     return BoardTable::isNode(target.column, target.row) && Board[target] < 0;
 }
 
-void Game::TurnDie(Die& die, std::string_view letter)
-{
+void Game::TurnDie(Die& die, std::string_view letter) {
     auto& f = die.Faces;
     const std::int16_t t = f[Top];
     const auto bottom = static_cast<std::int16_t>(7 - t);
@@ -219,8 +215,7 @@ void Game::TurnDie(Die& die, std::string_view letter)
     }
 }
 
-MoveList Game::ListMoves(const Die& die) const
-{
+MoveList Game::ListMoves(const Die& die) const {
     MoveList moves;
     if (!BoardTable::isNode(die.Pos.column, die.Pos.row)) {
         return moves; // a free slot, or no die on the board
@@ -236,8 +231,7 @@ MoveList Game::ListMoves(const Die& die) const
     return moves;
 }
 
-void Game::MakeMove(std::int16_t column, std::int16_t row, std::string_view letter)
-{
+void Game::MakeMove(std::int16_t column, std::int16_t row, std::string_view letter) {
     if (letter.empty()) {
         return;
     }
@@ -287,8 +281,7 @@ void Game::MakeMove(std::int16_t column, std::int16_t row, std::string_view lett
     ExchangePieces();
 }
 
-void Game::OfferNewDie(const Die& die, std::int16_t side)
-{
+void Game::OfferNewDie(const Die& die, std::int16_t side) {
     if (die.top() != 1 || !(die.Pos == A7 || die.Pos == G1)) {
         return;
     }
@@ -299,7 +292,8 @@ void Game::OfferNewDie(const Die& die, std::int16_t side)
 
     auto isFree = [this](Node n) { return Board[n] == Empty; };
     auto offer = [&](std::string_view where, Node corner) {
-        const std::string question = "Wollen Sie Ihren Würfel " + std::string(where) + " einbringen?";
+        const std::string question =
+            "Wollen Sie Ihren Würfel " + std::string(where) + " einbringen?";
         if (m_dialogs->Ask(question, AskButtons::YesNo) == Answer::Yes) {
             AddDie(die, corner.column, corner.row, side);
         }
@@ -326,8 +320,7 @@ void Game::OfferNewDie(const Die& die, std::int16_t side)
     }
 }
 
-void Game::ExchangePieces()
-{
+void Game::ExchangePieces() {
     // The turn has passed already: the side that just moved is examined.
     const std::int16_t examined = SideToMove == White ? Black : White;
     const std::int16_t receiving = SideToMove == White ? White : Black;
@@ -358,8 +351,7 @@ void Game::ExchangePieces()
     }
 }
 
-void Game::RemoveDie(std::int16_t side, std::int16_t slot)
-{
+void Game::RemoveDie(std::int16_t side, std::int16_t slot) {
     DiceList& list = dice(side);
     std::int16_t& n = count(side);
     assert(slot >= 1 && slot <= n);

@@ -30,17 +30,14 @@ class BoardTable {
 public:
     BoardTable() { clear(); }
 
-    static constexpr bool isNode(int column, int row)
-    {
+    static constexpr bool isNode(int column, int row) {
         return column >= 1 && column <= BoardSize && row >= 1 && row <= BoardSize;
     }
-    std::int16_t& operator()(int column, int row)
-    {
+    std::int16_t& operator()(int column, int row) {
         assert(isNode(column, row));
         return m_cells[index(column, row)];
     }
-    std::int16_t operator()(int column, int row) const
-    {
+    std::int16_t operator()(int column, int row) const {
         assert(isNode(column, row));
         return m_cells[index(column, row)];
     }
@@ -58,13 +55,11 @@ private:
 // behind them are free (every field 0).
 class DiceList {
 public:
-    Die& operator[](int slot)
-    {
+    Die& operator[](int slot) {
         assert(slot >= 1 && slot <= SlotsPerSide);
         return m_slots[slot - 1];
     }
-    const Die& operator[](int slot) const
-    {
+    const Die& operator[](int slot) const {
         assert(slot >= 1 && slot <= SlotsPerSide);
         return m_slots[slot - 1];
     }
@@ -84,20 +79,17 @@ public:
     static constexpr std::size_t EntryLength = 4;
 
     // The empty text for an empty slot.
-    std::string_view operator[](int slot) const
-    {
+    std::string_view operator[](int slot) const {
         const auto& entry = m_entries[index(slot)];
         return {entry.data(), entry[0] == '\0' ? 0 : EntryLength};
     }
-    void set(int slot, std::string_view entry)
-    {
+    void set(int slot, std::string_view entry) {
         assert(entry.size() == EntryLength);
         entry.copy(m_entries[index(slot)].data(), EntryLength);
     }
 
 private:
-    static int index(int slot)
-    {
+    static int index(int slot) {
         assert(slot >= 1 && slot <= Slots);
         return slot - 1;
     }

@@ -8,8 +8,7 @@ namespace {
 constexpr std::string_view EmptyToken = ".....";
 }
 
-std::optional<GameState> parsePosition(std::string_view text)
-{
+std::optional<GameState> parsePosition(std::string_view text) {
     std::istringstream in{std::string(text)};
     GameState state;
     state.SideToMove = White;
@@ -51,8 +50,7 @@ std::optional<GameState> parsePosition(std::string_view text)
     return state;
 }
 
-std::string formatPosition(const GameState& state)
-{
+std::string formatPosition(const GameState& state) {
     std::string text;
     for (int row = 1; row <= BoardSize; ++row) {
         for (int column = 1; column <= BoardSize; ++column) {
@@ -62,7 +60,8 @@ std::string formatPosition(const GameState& state)
                 token = "?????"; // the board names a die that no list holds
                 for (int slot = 1; slot <= SlotsPerSide; ++slot) {
                     const Die& d = state.dice(side)[slot];
-                    if (d.Pos == Node{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)}) {
+                    if (d.Pos ==
+                        Node{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)}) {
                         token = side == White ? "W" : "B";
                         for (int i = 0; i < 4; ++i) {
                             token += static_cast<char>('0' + d.Faces[i]);

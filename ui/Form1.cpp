@@ -1,8 +1,8 @@
 #include "ui/Form1.h"
 
 #include "ui/BoardGeometry.h"
-#include "ui/ClassicFont.h"
 #include "ui/BoardSurface.h"
+#include "ui/ClassicFont.h"
 #include "ui/Form2.h"
 
 #include <QCloseEvent>

@@ -96,8 +96,7 @@ struct Fixture {
     std::vector<Move> moves;
     std::vector<GameState> states;
 
-    Fixture()
-    {
+    Fixture() {
         for (std::string_view text : positions) {
             std::optional<GameState> parsed = parsePosition(text);
             if (!parsed) {
@@ -122,14 +121,12 @@ struct Fixture {
     }
 };
 
-Fixture& fixture()
-{
+Fixture& fixture() {
     static Fixture f;
     return f;
 }
 
-void Restore(benchmark::State& state)
-{
+void Restore(benchmark::State& state) {
     Fixture& f = fixture();
     GameState& target = f.game;
     std::size_t i = 0;
@@ -143,8 +140,7 @@ void Restore(benchmark::State& state)
 }
 BENCHMARK(Restore);
 
-void MakeMove(benchmark::State& state)
-{
+void MakeMove(benchmark::State& state) {
     Fixture& f = fixture();
     GameState& target = f.game;
     std::size_t i = 0;
@@ -160,8 +156,7 @@ void MakeMove(benchmark::State& state)
 }
 BENCHMARK(MakeMove);
 
-void ListMoves(benchmark::State& state)
-{
+void ListMoves(benchmark::State& state) {
     Fixture& f = fixture();
     // One game per position, so each die is listed on its own board.
     std::vector<Game> games;

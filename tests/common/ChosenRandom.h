@@ -16,8 +16,7 @@ public:
     void push(std::initializer_list<double> values) { m_values.insert(m_values.end(), values); }
     std::size_t drawn() const { return m_next; }
 
-    RandomSource source()
-    {
+    RandomSource source() {
         return [this] {
             if (m_next >= m_values.size()) {
                 ADD_FAILURE() << "The random source was asked for more values than chosen";

@@ -9,22 +9,20 @@
 
 namespace tarvok {
 
-inline void PrintTo(const Node& n, std::ostream* os)
-{
+inline void PrintTo(const Node& n, std::ostream* os) {
     *os << "(column " << n.column << ", row " << n.row << ")";
 }
 
-inline void PrintTo(const Die& d, std::ostream* os)
-{
+inline void PrintTo(const Die& d, std::ostream* os) {
     *os << "faces " << d.Faces[Top] << "," << d.Faces[North] << "," << d.Faces[East] << ","
         << d.Faces[South] << "," << d.Faces[West] << " on ";
     PrintTo(d.Pos, os);
 }
 
-inline void PrintTo(const GameState& s, std::ostream* os)
-{
-    *os << "\n" << formatPosition(s) << "\nWhiteCount " << s.WhiteCount << ", BlackCount "
-        << s.BlackCount << ", SideToMove " << s.SideToMove;
+inline void PrintTo(const GameState& s, std::ostream* os) {
+    *os << "\n"
+        << formatPosition(s) << "\nWhiteCount " << s.WhiteCount << ", BlackCount " << s.BlackCount
+        << ", SideToMove " << s.SideToMove;
     for (std::int16_t side : {White, Black}) {
         *os << (side == White ? "\nWhiteDice:" : "\nBlackDice:");
         for (int slot = 1; slot <= SlotsPerSide; ++slot) {

@@ -19,8 +19,7 @@ const std::string blackStartBlocked = rows({
     "..... ..... ..... ..... ..... W2413 .....",
 });
 
-TEST_F(ExchangeTest, BlockedDieOfTheSideThatMovedChangesSides)
-{
+TEST_F(ExchangeTest, BlockedDieOfTheSideThatMovedChangesSides) {
     setPosition(blackStartBlocked, White);
     GameState expected = state();
     const Die black = game.BlackDice[1];
@@ -37,8 +36,7 @@ TEST_F(ExchangeTest, BlockedDieOfTheSideThatMovedChangesSides)
     EXPECT_TRUE(game.isConsistent());
 }
 
-TEST_F(ExchangeTest, OnlyTheSideThatMovedIsExamined)
-{
+TEST_F(ExchangeTest, OnlyTheSideThatMovedIsExamined) {
     setPosition(blackStartBlocked, White);
     game.BlackDice[1] = Die{}; // without black's die, B6 is still blocked
     game.BlackCount = 0;
@@ -58,8 +56,7 @@ TEST_F(ExchangeTest, OnlyTheSideThatMovedIsExamined)
     EXPECT_TRUE(game.isConsistent());
 }
 
-TEST_F(ExchangeTest, PassWithNoBlockedDieChangesNothing)
-{
+TEST_F(ExchangeTest, PassWithNoBlockedDieChangesNothing) {
     random.push({0.25, 0.5});
     game.ThrowDice();
     for (std::int16_t side : {White, Black}) {
@@ -74,8 +71,7 @@ TEST_F(ExchangeTest, PassWithNoBlockedDieChangesNothing)
 
 // White (just moved) holds, in slot order: A2 (can move), G6, D7 (blocked),
 // C6 (can move), F7 (blocked). Black holds four and so receives its seventh.
-TEST_F(ExchangeTest, BlockedDiceGoInSlotOrderAndBothListsStayCompact)
-{
+TEST_F(ExchangeTest, BlockedDiceGoInSlotOrderAndBothListsStayCompact) {
     setPosition(rows({
                     "..... W3621 ..... ..... ..... ..... .....",
                     "..... ..... ..... ..... ..... ..... .....",
@@ -121,8 +117,7 @@ TEST_F(ExchangeTest, BlockedDiceGoInSlotOrderAndBothListsStayCompact)
 
 // White holds six; black's dice on A7 and C2 are both blocked. The first
 // makes white's seventh; the second has nowhere to go and stays black.
-TEST_F(ExchangeTest, ReceivingSideHoldingSevenGetsNoEighthDie)
-{
+TEST_F(ExchangeTest, ReceivingSideHoldingSevenGetsNoEighthDie) {
     setPosition(rows({
         "..... ..... W3156 ..... ..... ..... B1532",
         "..... W5146 ..... ..... ..... W6235 .....",
@@ -149,8 +144,7 @@ TEST_F(ExchangeTest, ReceivingSideHoldingSevenGetsNoEighthDie)
     EXPECT_TRUE(game.isConsistent());
 }
 
-TEST_F(ExchangeTest, DieBlockedByItsOwnMoveChangesSidesAtOnce)
-{
+TEST_F(ExchangeTest, DieBlockedByItsOwnMoveChangesSidesAtOnce) {
     // White's die on A6 moves T to D2, where E2, D7 and G5 are all taken.
     setPosition(rows({
         "..... ..... ..... ..... ..... W4512 .....",
@@ -166,8 +160,8 @@ TEST_F(ExchangeTest, DieBlockedByItsOwnMoveChangesSidesAtOnce)
 
     game.MakeMove(6, 1, "T");
 
-    EXPECT_EQ(log, (EventLog{redraw(), sideShown(Black),
-                             info("Weißer WürfelD 2 wird ausgetauscht.")}));
+    EXPECT_EQ(log,
+              (EventLog{redraw(), sideShown(Black), info("Weißer WürfelD 2 wird ausgetauscht.")}));
     EXPECT_EQ(game.BlackCount, 4);
     EXPECT_EQ(game.BlackDice[4], die(4, 6, 5, 1, 2, at("D2")));
     EXPECT_EQ(game.Board(2, 4), Black);
@@ -180,8 +174,7 @@ TEST_F(ExchangeTest, DieBlockedByItsOwnMoveChangesSidesAtOnce)
     EXPECT_TRUE(game.isConsistent());
 }
 
-TEST_F(ExchangeTest, RemoveDieClosesTheGapAndClearsTheLastSlot)
-{
+TEST_F(ExchangeTest, RemoveDieClosesTheGapAndClearsTheLastSlot) {
     setPosition(rows({
         "W1532 ..... ..... ..... ..... ..... B1532",
         "..... W2136 ..... ..... ..... ..... .....",

@@ -52,8 +52,7 @@ struct Refusal {
     std::string_view text;
 };
 
-TEST_F(MakeMoveTest, RefusalsShowTheirMessageAndChangeNothing)
-{
+TEST_F(MakeMoveTest, RefusalsShowTheirMessageAndChangeNothing) {
     const Refusal cases[] = {
         {"empty node", White, "D4", "N", NoDieHere},
         {"empty node, diagonal", White, "D4", "T", NoDieHere},
@@ -62,8 +61,7 @@ TEST_F(MakeMoveTest, RefusalsShowTheirMessageAndChangeNothing)
         {"opponent's die with taken target", White, "A7", "T", NotYourTurn},
         {"black to move, white die", Black, "G1", "T", NotYourTurn},
         {"target holds an opponent's die", White, "G1", "N", TargetTaken},
-        {"target holds an opponent's die, other letter of the pair", White, "G1", "S",
-         TargetTaken},
+        {"target holds an opponent's die, other letter of the pair", White, "G1", "S", TargetTaken},
         {"target holds an own die", White, "G1", "E", TargetTaken},
         {"black to move, target holds an opponent's die", Black, "A7", "T", TargetTaken},
         {"letter outside the five", White, "G1", "X", TargetTaken},
@@ -84,8 +82,7 @@ TEST_F(MakeMoveTest, RefusalsShowTheirMessageAndChangeNothing)
     }
 }
 
-TEST_F(MakeMoveTest, EmptyLetterDoesNothingAnywhere)
-{
+TEST_F(MakeMoveTest, EmptyLetterDoesNothingAnywhere) {
     setPosition(crowdedStart);
     const GameState before = state();
     for (std::string_view node : {"D4", "G1", "A7", "C1"}) {
@@ -95,8 +92,7 @@ TEST_F(MakeMoveTest, EmptyLetterDoesNothingAnywhere)
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(MakeMoveTest, CarriedOutMoveTurnsAndStoresTheDieInItsSlotAndPassesTheTurn)
-{
+TEST_F(MakeMoveTest, CarriedOutMoveTurnsAndStoresTheDieInItsSlotAndPassesTheTurn) {
     // White dice in slots C4, G1, G6; the middle one moves N to C1.
     setPosition(rows({
         "..... ..... ..... ..... ..... ..... B1532",
@@ -120,8 +116,7 @@ TEST_F(MakeMoveTest, CarriedOutMoveTurnsAndStoresTheDieInItsSlotAndPassesTheTurn
     EXPECT_EQ(log, (EventLog{redraw(), sideShown(Black)}));
 }
 
-TEST_F(MakeMoveTest, BlackMovesWhenItIsBlacksTurn)
-{
+TEST_F(MakeMoveTest, BlackMovesWhenItIsBlacksTurn) {
     setPosition(crowdedStart, Black);
     game.MakeMove(7, 1, "E"); // 1,5,3,2,4 on A7: east 3 wraps to A3
     EXPECT_EQ(game.BlackDice[1], die(4, 5, 1, 2, 6, at("A3")));
@@ -131,8 +126,7 @@ TEST_F(MakeMoveTest, BlackMovesWhenItIsBlacksTurn)
     EXPECT_EQ(log, (EventLog{redraw(), sideShown(White)}));
 }
 
-TEST_F(MakeMoveTest, MoveJumpsOverOccupiedNodes)
-{
+TEST_F(MakeMoveTest, MoveJumpsOverOccupiedNodes) {
     // Every node between G1 and its targets C1 and G6 is taken.
     setPosition(rows({
         "..... ..... ..... ..... ..... ..... B1532",
@@ -154,8 +148,7 @@ TEST_F(MakeMoveTest, MoveJumpsOverOccupiedNodes)
     }
 }
 
-TEST_F(MakeMoveTest, WinMessageFollowsEveryMoveWhileASideHoldsSeven)
-{
+TEST_F(MakeMoveTest, WinMessageFollowsEveryMoveWhileASideHoldsSeven) {
     setPosition(whiteHoldsSeven, Black);
     game.MakeMove(7, 1, "N"); // black's only die, to C7
     EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), sideShown(White)}));
@@ -166,8 +159,7 @@ TEST_F(MakeMoveTest, WinMessageFollowsEveryMoveWhileASideHoldsSeven)
     EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), sideShown(Black)}));
 }
 
-TEST_F(MakeMoveTest, WhiteWinsIsShownBeforeBlackWins)
-{
+TEST_F(MakeMoveTest, WhiteWinsIsShownBeforeBlackWins) {
     setPosition(bothHoldSeven);
     game.MakeMove(4, 1, "N");
     EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), plain(BlackWins), sideShown(Black)}));
@@ -180,8 +172,7 @@ TEST_F(MakeMoveTest, WhiteWinsIsShownBeforeBlackWins)
 
 // Every follow-up in one move: the offer (redraw, question), the redraw, the
 // win messages, the turn indicator, then the exchange and its win message.
-TEST_F(MakeMoveTest, FollowUpsRunInTheirFixedOrder)
-{
+TEST_F(MakeMoveTest, FollowUpsRunInTheirFixedOrder) {
     // White's die on F1 moves N to G1 with 1 on top; both corners are free,
     // and No brings white's seventh die in on G7, where E7, G4 and F6 block
     // it, so it goes to black as black's seventh.
@@ -219,16 +210,14 @@ TEST_F(MakeMoveTest, FollowUpsRunInTheirFixedOrder)
     EXPECT_TRUE(game.isConsistent());
 }
 
-TEST_F(MakeMoveTest, MoveBeforeTheFirstGameFindsNoDie)
-{
+TEST_F(MakeMoveTest, MoveBeforeTheFirstGameFindsNoDie) {
     for (std::int16_t row = 1; row <= BoardSize; ++row) {
         for (std::int16_t column = 1; column <= BoardSize; ++column) {
             for (std::string_view letter : {"N", "S", "E", "W", "T", "X", ""}) {
                 SCOPED_TRACE(testing::Message() << column << "," << row << " " << letter);
                 log.clear();
                 game.MakeMove(column, row, letter);
-                const EventLog expected =
-                    letter.empty() ? EventLog{} : EventLog{info(NoDieHere)};
+                const EventLog expected = letter.empty() ? EventLog{} : EventLog{info(NoDieHere)};
                 EXPECT_EQ(log, expected);
             }
         }
@@ -236,12 +225,10 @@ TEST_F(MakeMoveTest, MoveBeforeTheFirstGameFindsNoDie)
     EXPECT_EQ(state(), GameState{});
 }
 
-TEST_F(MakeMoveTest, NodeOutsideTheBoardIsIgnoredSilently)
-{
+TEST_F(MakeMoveTest, NodeOutsideTheBoardIsIgnoredSilently) {
     const std::pair<std::int16_t, std::int16_t> nodes[] = {
-        {0, 1},      {8, 1},      {1, 0},      {1, 8},      {-1, 7},     {7, -1},    {0, 0},
-        {8, 8},      {32767, 2},  {2, 32767},  {-32768, 2}, {2, -32768}, {32767, 32767},
-        {-32768, -32768},
+        {0, 1}, {8, 1},     {1, 0},     {1, 8},      {-1, 7},     {7, -1},        {0, 0},
+        {8, 8}, {32767, 2}, {2, 32767}, {-32768, 2}, {2, -32768}, {32767, 32767}, {-32768, -32768},
     };
     setPosition(crowdedStart);
     const GameState before = state();

@@ -10,8 +10,7 @@ namespace {
 
 // Every orientation of the one die (1 on top and 2 south puts 3 east), as
 // top, north, east, south, west.
-const std::array<Die, 24>& allOrientations()
-{
+const std::array<Die, 24>& allOrientations() {
     static const std::array<Die, 24> orientations{
         die(1, 2, 4, 5, 3), die(1, 3, 2, 4, 5), die(1, 4, 5, 3, 2), die(1, 5, 3, 2, 4),
         die(2, 1, 3, 6, 4), die(2, 3, 6, 4, 1), die(2, 4, 1, 3, 6), die(2, 6, 4, 1, 3),
@@ -23,14 +22,15 @@ const std::array<Die, 24>& allOrientations()
     return orientations;
 }
 
-bool isRealOrientation(const Die& d)
-{
+bool isRealOrientation(const Die& d) {
     return std::any_of(allOrientations().begin(), allOrientations().end(),
                        [&](const Die& o) { return o.Faces == d.Faces; });
 }
 
 // ((x - 1) mod 7) + 1 for any x.
-std::int16_t wrapped(int x) { return static_cast<std::int16_t>(((x - 1) % 7 + 7) % 7 + 1); }
+std::int16_t wrapped(int x) {
+    return static_cast<std::int16_t>(((x - 1) % 7 + 7) % 7 + 1);
+}
 
 using Faces = std::array<std::int16_t, 5>;
 
@@ -69,8 +69,7 @@ const WorkedExample workedExamples[] = {
 
 using MoveRulesTest = GameTest;
 
-TEST_F(MoveRulesTest, WorkedExamplesGiveTargetAndTurnedFaces)
-{
+TEST_F(MoveRulesTest, WorkedExamplesGiveTargetAndTurnedFaces) {
     for (const WorkedExample& example : workedExamples) {
         SCOPED_TRACE(example.name);
         for (const Step& step : example.steps) {
@@ -84,8 +83,7 @@ TEST_F(MoveRulesTest, WorkedExamplesGiveTargetAndTurnedFaces)
     }
 }
 
-TEST_F(MoveRulesTest, DiagonalMoveWithOneOnTopWrapsEachCoordinate)
-{
+TEST_F(MoveRulesTest, DiagonalMoveWithOneOnTopWrapsEachCoordinate) {
     const std::pair<std::string_view, std::string_view> moves[] = {
         {"A4", "G3"}, {"G1", "F7"}, {"A1", "G7"}, {"D4", "C3"}};
     for (const auto& [from, to] : moves) {
@@ -94,8 +92,7 @@ TEST_F(MoveRulesTest, DiagonalMoveWithOneOnTopWrapsEachCoordinate)
     }
 }
 
-TEST_F(MoveRulesTest, StraightMovesWrapAtEveryEdge)
-{
+TEST_F(MoveRulesTest, StraightMovesWrapAtEveryEdge) {
     struct Case {
         Die d;
         std::string_view letter;
@@ -110,14 +107,13 @@ TEST_F(MoveRulesTest, StraightMovesWrapAtEveryEdge)
         {die(5, 1, 4, 6, 3, at("D1")), "W", "D5"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.letter << " from " << c.d.Pos.column << ","
-                                        << c.d.Pos.row);
+        SCOPED_TRACE(testing::Message()
+                     << c.letter << " from " << c.d.Pos.column << "," << c.d.Pos.row);
         EXPECT_EQ(Game::MoveTarget(c.d, c.letter), at(c.target));
     }
 }
 
-TEST_F(MoveRulesTest, TargetsOfEveryOrientationOnEveryNode)
-{
+TEST_F(MoveRulesTest, TargetsOfEveryOrientationOnEveryNode) {
     for (const Die& orientation : allOrientations()) {
         for (std::int16_t row = 1; row <= BoardSize; ++row) {
             for (std::int16_t column = 1; column <= BoardSize; ++column) {
@@ -141,8 +137,7 @@ TEST_F(MoveRulesTest, TargetsOfEveryOrientationOnEveryNode)
     }
 }
 
-TEST_F(MoveRulesTest, EveryTurnGivesARealDieWithTheMovingFaceAtTheBottom)
-{
+TEST_F(MoveRulesTest, EveryTurnGivesARealDieWithTheMovingFaceAtTheBottom) {
     for (const Die& before : allOrientations()) {
         SCOPED_TRACE(testing::PrintToString(before));
         const auto& f = before.Faces;
@@ -162,8 +157,7 @@ TEST_F(MoveRulesTest, EveryTurnGivesARealDieWithTheMovingFaceAtTheBottom)
     }
 }
 
-TEST_F(MoveRulesTest, OppositeTurnsAndFourDiagonalTurnsRestoreTheFaces)
-{
+TEST_F(MoveRulesTest, OppositeTurnsAndFourDiagonalTurnsRestoreTheFaces) {
     const std::vector<std::vector<std::string_view>> roundTrips{
         {"N", "S"}, {"S", "N"}, {"E", "W"}, {"W", "E"}, {"T", "T", "T", "T"}};
     for (const Die& before : allOrientations()) {
@@ -180,8 +174,7 @@ TEST_F(MoveRulesTest, OppositeTurnsAndFourDiagonalTurnsRestoreTheFaces)
     }
 }
 
-TEST_F(MoveRulesTest, LetterOutsideTheFiveChangesNothing)
-{
+TEST_F(MoveRulesTest, LetterOutsideTheFiveChangesNothing) {
     setPosition(rows({
         "..... ..... ..... ..... ..... ..... B1532",
         "..... ..... ..... ..... ..... ..... .....",
@@ -204,8 +197,7 @@ TEST_F(MoveRulesTest, LetterOutsideTheFiveChangesNothing)
 
 // The moves of white's starting die (number 3) on G1 as the nodes around it
 // fill up; the target alone counts, whatever its colour.
-TEST_F(MoveRulesTest, ListMovesNamesTheMovesWithAnEmptyTarget)
-{
+TEST_F(MoveRulesTest, ListMovesNamesTheMovesWithAnEmptyTarget) {
     struct Case {
         std::string_view name;
         std::string position;
@@ -283,8 +275,7 @@ TEST_F(MoveRulesTest, ListMovesNamesTheMovesWithAnEmptyTarget)
     }
 }
 
-TEST_F(MoveRulesTest, MoveEntryIsRowLetterThenColumnDigit)
-{
+TEST_F(MoveRulesTest, MoveEntryIsRowLetterThenColumnDigit) {
     // Die on column 5, row 3; its east target C4 is taken.
     setPosition(rows({
         "..... ..... ..... ..... ..... ..... .....",
@@ -302,8 +293,7 @@ TEST_F(MoveRulesTest, MoveEntryIsRowLetterThenColumnDigit)
     EXPECT_EQ(list[4], "");
 }
 
-TEST_F(MoveRulesTest, FreeSlotHasNoMoves)
-{
+TEST_F(MoveRulesTest, FreeSlotHasNoMoves) {
     // Faces alone do not make a die: column 0 or less is no node.
     for (const Die& d : {Die{}, die(1, 5, 3, 2, 4, Node{0, 3}), die(1, 5, 3, 2, 4, Node{-1, 7})}) {
         SCOPED_TRACE(testing::PrintToString(d));

@@ -29,13 +29,11 @@ struct Offer {
 
 using NewDieTest = GameTest;
 
-TEST_F(NewDieTest, OfferNamesTheFirstFreeCornerAndPlacesTheAnswer)
-{
+TEST_F(NewDieTest, OfferNamesTheFirstFreeCornerAndPlacesTheAnswer) {
     const std::string bothFree = position({{"G1", "W1245"}, {"D4", "B1532"}});
     const std::string onlyTopLeft = position({{"A7", "W1245"}, {"G7", "B1532"}});
     const std::string onlyBottomRight = position({{"G1", "W1245"}, {"A1", "W1532"}});
-    const std::string onlyTopRight =
-        position({{"G1", "W1245"}, {"A1", "B1532"}, {"G7", "W1532"}});
+    const std::string onlyTopRight = position({{"G1", "W1245"}, {"A1", "B1532"}, {"G7", "W1532"}});
     const std::string onlyBottomLeft =
         position({{"A7", "B1245"}, {"A1", "W1532"}, {"G7", "W1532"}});
     const std::string blackOnWhitesStart = position({{"G1", "B1245"}, {"D4", "W1532"}});
@@ -47,19 +45,22 @@ TEST_F(NewDieTest, OfferNamesTheFirstFreeCornerAndPlacesTheAnswer)
     const Offer cases[] = {
         {"both free, Yes", bothFree, "G1", Answer::Yes, yesNoCancel, bothCornersQuestion, "A1"},
         {"both free, No", bothFree, "G1", Answer::No, yesNoCancel, bothCornersQuestion, "G7"},
-        {"both free, Cancel", bothFree, "G1", Answer::Cancel, yesNoCancel, bothCornersQuestion,
-         {}},
+        {"both free, Cancel", bothFree, "G1", Answer::Cancel, yesNoCancel, bothCornersQuestion, {}},
         // G1 is free as well, yet only A1 is offered.
         {"only A1 free, Yes", onlyTopLeft, "A7", Answer::Yes, yesNo, topLeftQuestion, "A1"},
         {"only A1 free, No", onlyTopLeft, "A7", Answer::No, yesNo, topLeftQuestion, {}},
-        {"only G7 free, Yes", onlyBottomRight, "G1", Answer::Yes, yesNo, bottomRightQuestion,
-         "G7"},
+        {"only G7 free, Yes", onlyBottomRight, "G1", Answer::Yes, yesNo, bottomRightQuestion, "G7"},
         {"only G7 free, No", onlyBottomRight, "G1", Answer::No, yesNo, bottomRightQuestion, {}},
         {"A1 and G7 taken, Yes", onlyTopRight, "G1", Answer::Yes, yesNo, topRightQuestion, "A7"},
         {"A1 and G7 taken, No", onlyTopRight, "G1", Answer::No, yesNo, topRightQuestion, {}},
-        {"A1, G7 and A7 taken, Yes", onlyBottomLeft, "A7", Answer::Yes, yesNo,
-         bottomLeftQuestion, "G1"},
-        {"A1, G7 and A7 taken, No", onlyBottomLeft, "A7", Answer::No, yesNo, bottomLeftQuestion,
+        {"A1, G7 and A7 taken, Yes", onlyBottomLeft, "A7", Answer::Yes, yesNo, bottomLeftQuestion,
+         "G1"},
+        {"A1, G7 and A7 taken, No",
+         onlyBottomLeft,
+         "A7",
+         Answer::No,
+         yesNo,
+         bottomLeftQuestion,
          {}},
         {"black die on white's start", blackOnWhitesStart, "G1", Answer::Yes, yesNoCancel,
          bothCornersQuestion, "A1"},
@@ -93,18 +94,17 @@ TEST_F(NewDieTest, OfferNamesTheFirstFreeCornerAndPlacesTheAnswer)
     }
 }
 
-TEST_F(NewDieTest, OfferNeedsOneOnTopOnAStartNode)
-{
+TEST_F(NewDieTest, OfferNeedsOneOnTopOnAStartNode) {
     struct Case {
         std::string_view name;
         std::string_view token;
         std::string_view node;
     };
     const Case cases[] = {
-        {"1 on top on A1", "W1245", "A1"},  {"1 on top on G7", "B1245", "G7"},
-        {"1 on top on D4", "W1532", "D4"},  {"1 on top on A6", "W1532", "A6"},
-        {"2 on top on G1", "W2136", "G1"},  {"6 on top on G1", "W6542", "G1"},
-        {"5 on top on A7", "B5146", "A7"},  {"3 on top on A7", "W3156", "A7"},
+        {"1 on top on A1", "W1245", "A1"}, {"1 on top on G7", "B1245", "G7"},
+        {"1 on top on D4", "W1532", "D4"}, {"1 on top on A6", "W1532", "A6"},
+        {"2 on top on G1", "W2136", "G1"}, {"6 on top on G1", "W6542", "G1"},
+        {"5 on top on A7", "B5146", "A7"}, {"3 on top on A7", "W3156", "A7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,8 +120,7 @@ TEST_F(NewDieTest, OfferNeedsOneOnTopOnAStartNode)
     }
 }
 
-TEST_F(NewDieTest, BlackDieMovedOntoWhitesStartBringsInABlackDie)
-{
+TEST_F(NewDieTest, BlackDieMovedOntoWhitesStartBringsInABlackDie) {
     setPosition(position({{"A7", "B1532"}, {"C4", "W1453"}, {"F1", "B2641"}}), Black);
     dialogs.answers = {Answer::Yes};
 
@@ -137,8 +136,7 @@ TEST_F(NewDieTest, BlackDieMovedOntoWhitesStartBringsInABlackDie)
     EXPECT_TRUE(game.isConsistent());
 }
 
-TEST_F(NewDieTest, DieBroughtInOnAStartNodeBringsNoFurtherOffer)
-{
+TEST_F(NewDieTest, DieBroughtInOnAStartNodeBringsNoFurtherOffer) {
     // A1 and G7 are taken, so the die moved onto G1 offers A7; the new die
     // there also shows 1 on top, but only the moved die counts.
     setPosition(position({{"A1", "B1532"}, {"C4", "W1453"}, {"F1", "W2641"}, {"G7", "B3156"}}));
@@ -151,8 +149,7 @@ TEST_F(NewDieTest, DieBroughtInOnAStartNodeBringsNoFurtherOffer)
     EXPECT_EQ(game.WhiteDice[3], die(1, 2, 4, 5, 3, at("A7")));
 }
 
-TEST_F(NewDieTest, SideHoldingSevenIsOfferedNoEighthDie)
-{
+TEST_F(NewDieTest, SideHoldingSevenIsOfferedNoEighthDie) {
     setPosition(position({{"A7", "B1532"},
                           {"B2", "W1532"},
                           {"B5", "W1532"},

@@ -6,8 +6,7 @@ namespace tarvok::test {
 namespace {
 
 // The start orientation of a starting number: top 1, the number south.
-Die startingDie(int number, Node pos)
-{
+Die startingDie(int number, Node pos) {
     switch (number) {
     case 2:
         return die(1, 5, 3, 2, 4, pos);
@@ -23,8 +22,7 @@ Die startingDie(int number, Node pos)
 }
 
 // Exactly the two starting dice, each on its start node.
-GameState freshState(int whiteNumber, int blackNumber, std::int16_t side)
-{
+GameState freshState(int whiteNumber, int blackNumber, std::int16_t side) {
     GameState s;
     appendDie(s, White, startingDie(whiteNumber, at("G1")));
     appendDie(s, Black, startingDie(blackNumber, at("A7")));
@@ -34,8 +32,7 @@ GameState freshState(int whiteNumber, int blackNumber, std::int16_t side)
 
 using NewGameTest = GameTest;
 
-TEST_F(NewGameTest, StateBeforeTheFirstGameIsEmpty)
-{
+TEST_F(NewGameTest, StateBeforeTheFirstGameIsEmpty) {
     EXPECT_EQ(state(), GameState{});
     for (int row = 1; row <= BoardSize; ++row) {
         for (int column = 1; column <= BoardSize; ++column) {
@@ -48,21 +45,14 @@ TEST_F(NewGameTest, StateBeforeTheFirstGameIsEmpty)
     EXPECT_TRUE(game.isConsistent());
 }
 
-TEST_F(NewGameTest, StartingNumberIsIntegerPartOfFourRPlusTwo)
-{
+TEST_F(NewGameTest, StartingNumberIsIntegerPartOfFourRPlusTwo) {
     struct Case {
         double r;
         int number;
     };
     const Case cases[] = {
-        {0.0, 2},
-        {std::nextafter(0.25, 0.0), 2},
-        {0.25, 3},
-        {std::nextafter(0.5, 0.0), 3},
-        {0.5, 4},
-        {std::nextafter(0.75, 0.0), 4},
-        {0.75, 5},
-        {std::nextafter(1.0, 0.0), 5},
+        {0.0, 2}, {std::nextafter(0.25, 0.0), 2}, {0.25, 3}, {std::nextafter(0.5, 0.0), 3},
+        {0.5, 4}, {std::nextafter(0.75, 0.0), 4}, {0.75, 5}, {std::nextafter(1.0, 0.0), 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "r = " << std::hexfloat << c.r);
@@ -74,8 +64,7 @@ TEST_F(NewGameTest, StartingNumberIsIntegerPartOfFourRPlusTwo)
     }
 }
 
-TEST_F(NewGameTest, WhiteNumberIsDrawnBeforeBlack)
-{
+TEST_F(NewGameTest, WhiteNumberIsDrawnBeforeBlack) {
     random.push({0.0, 0.75});
     game.ThrowDice();
     EXPECT_EQ(random.drawn(), 2u);
@@ -83,8 +72,7 @@ TEST_F(NewGameTest, WhiteNumberIsDrawnBeforeBlack)
     EXPECT_EQ(game.BlackDice[1], startingDie(5, at("A7")));
 }
 
-TEST_F(NewGameTest, BlackBeginsOnlyWithAStrictlyGreaterNumber)
-{
+TEST_F(NewGameTest, BlackBeginsOnlyWithAStrictlyGreaterNumber) {
     struct Case {
         int white;
         int black;
@@ -105,8 +93,7 @@ TEST_F(NewGameTest, BlackBeginsOnlyWithAStrictlyGreaterNumber)
     }
 }
 
-TEST_F(NewGameTest, NewGameMidGameLeavesExactlyAFreshState)
-{
+TEST_F(NewGameTest, NewGameMidGameLeavesExactlyAFreshState) {
     setPosition(rows({
                     "B2364 ..... W1453 ..... ..... ..... B1532",
                     "..... W4265 ..... ..... ..... B6235 .....",
@@ -122,8 +109,7 @@ TEST_F(NewGameTest, NewGameMidGameLeavesExactlyAFreshState)
     EXPECT_EQ(state(), freshState(3, 2, White));
 }
 
-TEST_F(NewGameTest, AddDieAppendsACopyOnTheGivenNode)
-{
+TEST_F(NewGameTest, AddDieAppendsACopyOnTheGivenNode) {
     random.push({0.0, 0.0});
     game.ThrowDice();
     const Die given = die(1, 4, 5, 3, 2, at("G1"));
@@ -142,8 +128,7 @@ TEST_F(NewGameTest, AddDieAppendsACopyOnTheGivenNode)
     EXPECT_TRUE(log.empty()) << "AddDie neither draws nor shows anything";
 }
 
-TEST_F(NewGameTest, AddDieTakesTheFirstFreeSlotInOrderOfAdding)
-{
+TEST_F(NewGameTest, AddDieTakesTheFirstFreeSlotInOrderOfAdding) {
     random.push({0.5, 0.5});
     game.ThrowDice();
     const Die first = die(3, 1, 5, 6, 2);
@@ -165,8 +150,7 @@ TEST_F(NewGameTest, AddDieTakesTheFirstFreeSlotInOrderOfAdding)
     EXPECT_TRUE(game.isConsistent());
 }
 
-TEST_F(NewGameTest, AddDieOnASideHoldingSevenChangesNothing)
-{
+TEST_F(NewGameTest, AddDieOnASideHoldingSevenChangesNothing) {
     setPosition(rows({
         "W1532 ..... ..... ..... ..... ..... B1532",
         "..... W1532 ..... ..... ..... ..... .....",

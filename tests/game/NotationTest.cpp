@@ -18,8 +18,7 @@ const std::string sample = rows({
     "W1453 ..... ..... ..... ..... ..... .....",
 });
 
-TEST(NotationTest, TokensBecomeDiceInReadingOrder)
-{
+TEST(NotationTest, TokensBecomeDiceInReadingOrder) {
     const std::optional<GameState> parsed = parsePosition(sample);
     ASSERT_TRUE(parsed.has_value());
     const GameState& s = *parsed;
@@ -34,16 +33,14 @@ TEST(NotationTest, TokensBecomeDiceInReadingOrder)
     EXPECT_TRUE(s.isConsistent());
 }
 
-TEST(NotationTest, FormatThenParseGivesTheSameState)
-{
+TEST(NotationTest, FormatThenParseGivesTheSameState) {
     const std::optional<GameState> parsed = parsePosition(sample);
     ASSERT_TRUE(parsed.has_value());
     const std::string text = formatPosition(*parsed);
     EXPECT_EQ(parsePosition(text), parsed) << text;
 }
 
-TEST(NotationTest, TextThatIsNoPositionIsRejected)
-{
+TEST(NotationTest, TextThatIsNoPositionIsRejected) {
     EXPECT_FALSE(parsePosition("not a position").has_value());
     EXPECT_FALSE(parsePosition("").has_value());
 }

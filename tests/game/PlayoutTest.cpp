@@ -21,16 +21,16 @@ constexpr int CallsPerSeed = 15000;
 // A side to move may hold no die or only blocked ones; a new game ends that.
 constexpr int CallsWithoutAMoveBeforeANewGame = 200;
 
-bool isDirection(std::string_view letter)
-{
+bool isDirection(std::string_view letter) {
     return letter == "N" || letter == "S" || letter == "E" || letter == "W" || letter == "T";
 }
 
-std::int16_t wrapped(int x) { return static_cast<std::int16_t>(((x - 1) % 7 + 7) % 7 + 1); }
+std::int16_t wrapped(int x) {
+    return static_cast<std::int16_t>(((x - 1) % 7 + 7) % 7 + 1);
+}
 
 // Where the die must land, worked out here rather than asked of the engine.
-Node expectedTarget(const Die& d, std::string_view letter)
-{
+Node expectedTarget(const Die& d, std::string_view letter) {
     const auto& f = d.Faces;
     const auto [column, row] = d.Pos;
     switch (letter[0]) {
@@ -47,8 +47,7 @@ Node expectedTarget(const Die& d, std::string_view letter)
     }
 }
 
-bool isBlocked(const GameState& s, const Die& d)
-{
+bool isBlocked(const GameState& s, const Die& d) {
     for (std::string_view letter : Directions) {
         if (s.Board[expectedTarget(d, letter)] == Empty) {
             return false;
@@ -59,8 +58,7 @@ bool isBlocked(const GameState& s, const Die& d)
 
 class Playout {
 public:
-    explicit Playout(std::uint64_t seed) : m_seed(seed), m_rng(seed)
-    {
+    explicit Playout(std::uint64_t seed) : m_seed(seed), m_rng(seed) {
         m_dialogs.fallback = [this](AskButtons buttons) {
             const int pick = below(buttons == AskButtons::YesNoCancel ? 3 : 2);
             return pick == 0 ? Answer::Yes : pick == 1 ? Answer::No : Answer::Cancel;
@@ -76,12 +74,10 @@ public:
     } stats;
 
     // Returns false after the first failure, which says all there is to say.
-    bool run(int calls, int& made)
-    {
+    bool run(int calls, int& made) {
         int sinceLastMove = 0;
         for (int step = 0; step < calls; ++step) {
-            if (step == 0 || below(500) == 0 ||
-                sinceLastMove >= CallsWithoutAMoveBeforeANewGame) {
+            if (step == 0 || below(500) == 0 || sinceLastMove >= CallsWithoutAMoveBeforeANewGame) {
                 newGame();
                 sinceLastMove = 0;
                 if (!check(m_game.isConsistent(&m_why), step, "new game inconsistent")) {
@@ -109,8 +105,7 @@ private:
 
     int below(int n) { return static_cast<int>(m_rng() % static_cast<std::uint64_t>(n)); }
 
-    void newGame()
-    {
+    void newGame() {
         m_haveCall = false;
         m_why.clear();
         m_game.ThrowDice();
@@ -133,8 +128,7 @@ private:
         m_dialogs.questions.clear();
     }
 
-    double draw()
-    {
+    double draw() {
         // Now and then the extremes of the range.
         switch (below(16)) {
         case 0:
@@ -146,9 +140,8 @@ private:
         }
     }
 
-    Choice choose()
-    {
-        static constexpr std::array<std::string_view, 10> letters{"N", "S", "E", "W", "T",
+    Choice choose() {
+        static constexpr std::array<std::string_view, 10> letters{"N", "S", "E", "W",  "T",
                                                                   "",  "X", "n", "NS", "t"};
         static constexpr std::array<std::int16_t, 5> offBoard{0, 8, -1, 32767, -32768};
         Choice c{};
@@ -175,8 +168,7 @@ private:
     }
 
     // Plays one call and checks it; returns whether the move was carried out.
-    bool play(const Choice& c, int step)
-    {
+    bool play(const Choice& c, int step) {
         m_before = m_game;
         const GameState& before = m_before;
         m_dialogs.messages.clear();
@@ -209,21 +201,18 @@ private:
             } else if (v != before.SideToMove) {
                 refusal = NotYourTurn;
             } else if (!isDirection(c.letter) ||
-                       before.Board[expectedTarget(dieOn(before, {c.column, c.row}),
-                                                   c.letter)] != Empty) {
+                       before.Board[expectedTarget(dieOn(before, {c.column, c.row}), c.letter)] !=
+                           Empty) {
                 refusal = TargetTaken;
             }
         }
-        const bool noViewCalls =
-            m_view.redraws == redraws && m_view.sidesShown.size() == sides;
+        const bool noViewCalls = m_view.redraws == redraws && m_view.sidesShown.size() == sides;
         if (ignored || !refusal.empty()) {
             const bool messageRight =
                 ignored ? m_dialogs.messages.empty()
-                        : m_dialogs.messages.size() == 1 &&
-                              m_dialogs.messages[0].text == refusal &&
+                        : m_dialogs.messages.size() == 1 && m_dialogs.messages[0].text == refusal &&
                               m_dialogs.messages[0].style == MessageStyle::Information;
-            check(after == before && noViewCalls && m_dialogs.questions.empty() &&
-                      messageRight,
+            check(after == before && noViewCalls && m_dialogs.questions.empty() && messageRight,
                   step, ignored ? "ignored call changed something" : "refusal went wrong");
             return false;
         }
@@ -231,9 +220,9 @@ private:
         const std::int16_t moved = before.SideToMove;
         const int diceBefore = before.WhiteCount + before.BlackCount;
         const int diceAfter = after.WhiteCount + after.BlackCount;
-        const bool newDieExpected =
-            !m_dialogs.questions.empty() &&
-            (m_dialogs.questions.size() == 1) && diceAfter == diceBefore + 1;
+        const bool newDieExpected = !m_dialogs.questions.empty() &&
+                                    (m_dialogs.questions.size() == 1) &&
+                                    diceAfter == diceBefore + 1;
         if (!check(after.SideToMove == 1 - moved, step, "turn not passed") ||
             !check(m_view.sidesShown.size() == sides + 1 &&
                        m_view.sidesShown.back() == after.SideToMove,
@@ -264,8 +253,7 @@ private:
         return true;
     }
 
-    bool check(bool ok, int step, std::string_view what)
-    {
+    bool check(bool ok, int step, std::string_view what) {
         if (ok) {
             return true;
         }
@@ -301,8 +289,7 @@ private:
     bool m_failed = false;
 };
 
-TEST(PlayoutTest, RandomGamesKeepEveryInvariant)
-{
+TEST(PlayoutTest, RandomGamesKeepEveryInvariant) {
     int made = 0;
     Playout::Stats total;
     for (std::uint64_t seed : Seeds) {

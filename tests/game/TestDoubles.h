@@ -23,7 +23,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace tarvok::test {
 
 using EventLog = std::vector<std::string>;
@@ -36,16 +35,22 @@ constexpr std::string_view WhiteWins = "Weiß hat gewonnen!";
 constexpr std::string_view BlackWins = "Schwarz hat gewonnen!";
 
 // The log entries, spelled once so that expected logs read like the calls.
-inline std::string redraw() { return "RedrawBoard"; }
-inline std::string sideShown(std::int16_t side) { return "ShowSideToMove " + std::to_string(side); }
-inline std::string message(MessageStyle style, std::string_view text)
-{
+inline std::string redraw() {
+    return "RedrawBoard";
+}
+inline std::string sideShown(std::int16_t side) {
+    return "ShowSideToMove " + std::to_string(side);
+}
+inline std::string message(MessageStyle style, std::string_view text) {
     return "ShowMessage " + std::to_string(static_cast<int>(style)) + " " + std::string(text);
 }
-inline std::string info(std::string_view text) { return message(MessageStyle::Information, text); }
-inline std::string plain(std::string_view text) { return message(MessageStyle::Plain, text); }
-inline std::string asked(AskButtons buttons, std::string_view text)
-{
+inline std::string info(std::string_view text) {
+    return message(MessageStyle::Information, text);
+}
+inline std::string plain(std::string_view text) {
+    return message(MessageStyle::Plain, text);
+}
+inline std::string asked(AskButtons buttons, std::string_view text) {
     return "Ask " + std::to_string(static_cast<int>(buttons)) + " " + std::string(text);
 }
 
@@ -54,15 +59,13 @@ public:
     // log may be null: the playout only counts.
     explicit RecordingView(EventLog* log = nullptr) : m_log(log) {}
 
-    void RedrawBoard() override
-    {
+    void RedrawBoard() override {
         ++redraws;
         if (m_log) {
             m_log->push_back(redraw());
         }
     }
-    void ShowSideToMove(std::int16_t side) override
-    {
+    void ShowSideToMove(std::int16_t side) override {
         sidesShown.push_back(side);
         if (m_log) {
             m_log->push_back(sideShown(side));
@@ -92,16 +95,14 @@ class ScriptedDialogs : public Dialogs {
 public:
     explicit ScriptedDialogs(EventLog* log = nullptr) : m_log(log) {}
 
-    void ShowMessage(std::string_view text, MessageStyle style) override
-    {
+    void ShowMessage(std::string_view text, MessageStyle style) override {
         messages.push_back({std::string(text), style});
         if (m_log) {
             m_log->push_back(message(style, text));
         }
     }
 
-    Answer Ask(std::string_view text, AskButtons buttons) override
-    {
+    Answer Ask(std::string_view text, AskButtons buttons) override {
         questions.push_back({std::string(text), buttons});
         if (m_log) {
             m_log->push_back(asked(buttons, text));
@@ -132,8 +133,7 @@ private:
 };
 
 // Seven rows joined into the text that parsePosition reads.
-inline std::string rows(std::initializer_list<std::string_view> lines)
-{
+inline std::string rows(std::initializer_list<std::string_view> lines) {
     std::string text;
     for (std::string_view line : lines) {
         if (!text.empty()) {
@@ -147,8 +147,7 @@ inline std::string rows(std::initializer_list<std::string_view> lines)
 using Placement = std::pair<std::string_view, std::string_view>; // node name, token
 
 // A position from its dice alone; every other node is empty.
-inline std::string position(std::initializer_list<Placement> dice)
-{
+inline std::string position(std::initializer_list<Placement> dice) {
     std::string text;
     for (char row = 'A'; row <= 'G'; ++row) {
         for (char column = '1'; column <= '7'; ++column) {
@@ -167,15 +166,13 @@ inline std::string position(std::initializer_list<Placement> dice)
 }
 
 // Node names as in the rules: row letter, then column digit ("G1").
-inline Node at(std::string_view name)
-{
+inline Node at(std::string_view name) {
     return Node{static_cast<std::int16_t>(name[1] - '0'),
                 static_cast<std::int16_t>(name[0] - 'A' + 1)};
 }
 
 inline Die die(std::int16_t top, std::int16_t north, std::int16_t east, std::int16_t south,
-               std::int16_t west, Node pos = {})
-{
+               std::int16_t west, Node pos = {}) {
     Die d;
     d.Faces = {top, north, east, south, west};
     d.Pos = pos;
@@ -183,8 +180,7 @@ inline Die die(std::int16_t top, std::int16_t north, std::int16_t east, std::int
 }
 
 // The die on a node, from whichever list holds it.
-inline Die dieOn(const GameState& state, Node n)
-{
+inline Die dieOn(const GameState& state, Node n) {
     for (std::int16_t side : {White, Black}) {
         for (int slot = 1; slot <= SlotsPerSide; ++slot) {
             if (state.dice(side)[slot].Pos == n) {
@@ -197,8 +193,7 @@ inline Die dieOn(const GameState& state, Node n)
 }
 
 // Appends a die to a side's list by hand, for building expected states.
-inline void appendDie(GameState& state, std::int16_t side, Die d)
-{
+inline void appendDie(GameState& state, std::int16_t side, Die d) {
     state.dice(side)[++state.count(side)] = d;
     state.Board[d.Pos] = side;
 }
@@ -206,15 +201,13 @@ inline void appendDie(GameState& state, std::int16_t side, Die d)
 // The game, its stand-ins and the log they share.
 class GameTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         EXPECT_TRUE(dialogs.answers.empty())
             << dialogs.answers.size() << " queued answer(s) were never asked for";
     }
 
     // Replaces the whole state; the side to move is White unless given.
-    void setPosition(std::string_view text, std::int16_t side = White)
-    {
+    void setPosition(std::string_view text, std::int16_t side = White) {
         std::optional<GameState> parsed = parsePosition(text);
         ASSERT_TRUE(parsed.has_value()) << "Bad position:\n" << text;
         state() = *parsed;
