@@ -16,51 +16,51 @@ QSize BoardSurface::sizeHint() const {
 
 void BoardSurface::clearLayer() {
     m_boxes.clear();
-    if (!m_layer.isNull()) {
-        m_layer.fill(Qt::transparent);
-    }
+    m_paintedBoxes = 0;
+    m_layerCleared = true;
 }
 
 void BoardSurface::drawBox(QPoint corner1, QPoint corner2, int penWidth, QColor outline,
                            QColor fill) {
+    // Recorded now, painted onto the layer by the next paint, all with one
+    // painter: a full board is some three hundred boxes.
     m_boxes.push_back({QRect(corner1, corner2).normalized(), penWidth, outline, fill});
-    if (m_layer.isNull() || m_layer.devicePixelRatio() != devicePixelRatioF()) {
-        ensureLayer(); // draws every box, this one included
-    } else {
-        paintBox(m_boxes.back());
-    }
 }
 
-void BoardSurface::ensureLayer() {
+void BoardSurface::updateLayer() {
     const qreal ratio = devicePixelRatioF();
-    if (!m_layer.isNull() && m_layer.devicePixelRatio() == ratio) {
+    if (m_layer.isNull() || m_layer.devicePixelRatio() != ratio) {
+        // The dice never reach beyond the client area's first size, so the
+        // layer keeps that size whatever the window's.
+        const QSize pixels(std::ceil(geometry::ClientWidth * ratio),
+                           std::ceil(geometry::ClientHeight * ratio));
+        m_layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_layer.setDevicePixelRatio(ratio);
+        m_layerCleared = true;
+    }
+    if (m_layerCleared) {
+        m_layer.fill(Qt::transparent);
+        m_paintedBoxes = 0;
+        m_layerCleared = false;
+    }
+    if (m_paintedBoxes == m_boxes.size()) {
         return;
     }
-    // The dice never reach beyond the client area's first size, so the layer
-    // keeps that size whatever the window's.
-    const QSize pixels(std::ceil(geometry::ClientWidth * ratio),
-                       std::ceil(geometry::ClientHeight * ratio));
-    m_layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_layer.setDevicePixelRatio(ratio);
-    m_layer.fill(Qt::transparent);
-    for (const Box& box : m_boxes) {
-        paintBox(box);
-    }
-}
-
-void BoardSurface::paintBox(const Box& box) {
     // fillRect covers exact pixels; a pen would straddle the box's edge.
     QPainter painter(&m_layer);
-    painter.fillRect(box.rect, box.outline);
-    const QRect inside =
-        box.rect.adjusted(box.penWidth, box.penWidth, -box.penWidth, -box.penWidth);
-    if (inside.isValid()) {
-        painter.fillRect(inside, box.fill);
+    for (; m_paintedBoxes < m_boxes.size(); ++m_paintedBoxes) {
+        const Box& box = m_boxes[m_paintedBoxes];
+        painter.fillRect(box.rect, box.outline);
+        const QRect inside =
+            box.rect.adjusted(box.penWidth, box.penWidth, -box.penWidth, -box.penWidth);
+        if (inside.isValid()) {
+            painter.fillRect(inside, box.fill);
+        }
     }
 }
 
 void BoardSurface::paintEvent(QPaintEvent*) {
-    ensureLayer();
+    updateLayer();
     QPainter painter(this);
     paintBoard(painter);
     painter.drawImage(QPoint(0, 0), m_layer);

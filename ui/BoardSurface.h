@@ -49,12 +49,15 @@ private:
         QColor fill;
     };
     void paintBoard(QPainter& painter) const;
-    void paintBox(const Box& box);
-    void ensureLayer();
+    // Brings the layer up to date with the boxes drawn since the last paint,
+    // at the current device pixel ratio.
+    void updateLayer();
 
-    // Kept so the layer can be drawn anew, crisp, when the device pixel
-    // ratio changes (the window moved to another screen).
+    // Every box since the last clear, kept so that the layer can be made
+    // anew, crisp, when the device pixel ratio changes.
     std::vector<Box> m_boxes;
+    std::size_t m_paintedBoxes = 0; // how many of m_boxes the layer shows
+    bool m_layerCleared = true;
     QImage m_layer;
 };
 
