@@ -20,17 +20,6 @@ const std::string crowdedStart = rows({
     "W1453 ..... ..... ..... ..... W2413 .....",
 });
 
-// White holds seven dice; every die can move.
-const std::string whiteHoldsSeven = rows({
-    "W1532 ..... ..... ..... ..... ..... B1532",
-    "..... W1532 ..... ..... ..... ..... .....",
-    "..... ..... W1532 ..... ..... ..... .....",
-    "..... ..... ..... W1532 ..... ..... .....",
-    "..... ..... ..... ..... W1532 ..... .....",
-    "..... ..... ..... ..... ..... W1532 .....",
-    "W1532 ..... ..... ..... ..... ..... .....",
-});
-
 // Both sides hold seven dice; no die is blocked, now or after the moves used.
 const std::string bothHoldSeven = rows({
     "..... ..... B5463 W5463 ..... ..... .....",
@@ -149,7 +138,7 @@ TEST_F(MakeMoveTest, MoveJumpsOverOccupiedNodes) {
 }
 
 TEST_F(MakeMoveTest, WinMessageFollowsEveryMoveWhileASideHoldsSeven) {
-    setPosition(whiteHoldsSeven, Black);
+    setPosition(whiteHoldsSeven(), Black);
     game.MakeMove(7, 1, "N"); // black's only die, to C7
     EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), sideShown(White)}));
 

@@ -151,15 +151,7 @@ TEST_F(NewGameTest, AddDieTakesTheFirstFreeSlotInOrderOfAdding) {
 }
 
 TEST_F(NewGameTest, AddDieOnASideHoldingSevenChangesNothing) {
-    setPosition(rows({
-        "W1532 ..... ..... ..... ..... ..... B1532",
-        "..... W1532 ..... ..... ..... ..... .....",
-        "..... ..... W1532 ..... ..... ..... .....",
-        "..... ..... ..... W1532 ..... ..... .....",
-        "..... ..... ..... ..... W1532 ..... .....",
-        "..... ..... ..... ..... ..... W1532 .....",
-        "W1532 ..... ..... ..... ..... ..... .....",
-    }));
+    setPosition(whiteHoldsSeven());
     ASSERT_EQ(game.WhiteCount, 7);
     const GameState before = state();
 

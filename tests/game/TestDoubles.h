@@ -144,6 +144,19 @@ inline std::string rows(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
+// White holds seven dice, black one; every die can move.
+inline std::string whiteHoldsSeven() {
+    return rows({
+        "W1532 ..... ..... ..... ..... ..... B1532",
+        "..... W1532 ..... ..... ..... ..... .....",
+        "..... ..... W1532 ..... ..... ..... .....",
+        "..... ..... ..... W1532 ..... ..... .....",
+        "..... ..... ..... ..... W1532 ..... .....",
+        "..... ..... ..... ..... ..... W1532 .....",
+        "W1532 ..... ..... ..... ..... ..... .....",
+    });
+}
+
 using Placement = std::pair<std::string_view, std::string_view>; // node name, token
 
 // A position from its dice alone; every other node is empty.
