@@ -1,10 +1,12 @@
 #include "ui/Form1.h"
 
+#include "ui/BoardAccessible.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardSurface.h"
 #include "ui/ClassicFont.h"
 #include "ui/Form2.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
@@ -74,6 +76,7 @@ double Form1::nextRandom() {
 void Form1::createControls() {
     // No layout: nothing moves when the window is resized.
     m_surface = new BoardSurface;
+    m_surface->setAccessibleName(QStringLiteral("Spielbrett"));
     setCentralWidget(m_surface);
     connect(m_surface, &BoardSurface::doubleClicked, this, &Form1::Form1_DblClick);
 
@@ -109,8 +112,16 @@ void Form1::createControls() {
     m_label1->setFont(labelFont);
     m_label2->setFont(labelFont);
 
+    // Without text of their own; read as the labels beside them say.
+    m_option1->setAccessibleName(QStringLiteral("Weiß am Zug"));
+    m_option2->setAccessibleName(QStringLiteral("Schwarz am Zug"));
+    // A group that is not exclusive lets both be off, and takes the place of
+    // auto-exclusivity, which would not: turning that off instead would make
+    // a screen reader read them as check boxes.
+    auto* indicator = new QButtonGroup(this);
+    indicator->setExclusive(false);
     for (QRadioButton* option : {m_option1, m_option2}) {
-        option->setAutoExclusive(false);
+        indicator->addButton(option);
         option->setEnabled(false);
         option->setAttribute(Qt::WA_NoMousePropagation);
         option->raise(); // over the frame
@@ -121,9 +132,11 @@ void Form1::createControls() {
 void Form1::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false); // a global menu would take it out of the window
+    bar->setAccessibleName(QStringLiteral("Menüleiste"));
 
     QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
     file->setObjectName(QStringLiteral("File"));
+    file->setAccessibleName(QStringLiteral("Datei"));
     QAction* newGame = file->addAction(QStringLiteral("&Neues Spiel"));
     newGame->setObjectName(QStringLiteral("NewGame"));
     QAction* load = file->addAction(QStringLiteral("Spiel &laden"));
@@ -139,6 +152,7 @@ void Form1::createMenus() {
 
     QMenu* help = bar->addMenu(QStringLiteral("&Hilfe"));
     help->setObjectName(QStringLiteral("Help"));
+    help->setAccessibleName(QStringLiteral("Hilfe"));
     QAction* rules = help->addAction(QStringLiteral("&Regeln"));
     rules->setObjectName(QStringLiteral("Rules"));
     // Has no command: choosing it only closes the menu.
@@ -230,11 +244,14 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Form1_DblClick(QPoint pos) {
-    exclusively([this, pos] {
-        const tarvok::FaceHit hit = FaceAtPoint(pos.x(), pos.y());
+    playFace(FaceAtPoint(pos.x(), pos.y()));
+}
+
+void Form1::playFace(const FaceHit& face) {
+    exclusively([this, &face] {
         // A point in a margin names no node; the rules drop it silently.
-        m_game.MakeMove(static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row),
-                        hit.letter);
+        m_game.MakeMove(static_cast<std::int16_t>(face.column), static_cast<std::int16_t>(face.row),
+                        face.letter);
         RedrawBoard();
     });
 }
@@ -262,6 +279,7 @@ void Form1::RedrawBoard() {
         }
     }
     m_surface->update();
+    announceBoardRedrawn(m_surface);
 }
 
 void Form1::DrawDie(const Die& die, std::string_view side) {

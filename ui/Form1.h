@@ -42,6 +42,9 @@ public:
 
     // The face under a client-area point, for the window's current pen width.
     FaceHit FaceAtPoint(int x, int y) const;
+    // Plays a face as a double-click on it does: MakeMove, then RedrawBoard,
+    // unless another command is still running.
+    void playFace(const FaceHit& face);
     // 1 until the first die is drawn, 2 from then on.
     int penWidth() const { return m_penWidth; }
 

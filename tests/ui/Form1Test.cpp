@@ -3,6 +3,7 @@
 #include "ui/Form2.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -91,7 +92,9 @@ TEST_F(Form1Window, PlacesEveryControlWithItsTextAndState) {
     EXPECT_EQ(control("Label2")->parentWidget(), control("Frame1"));
     for (const char* name : {"Option1", "Option2"}) {
         EXPECT_FALSE(control<QRadioButton>(name)->isChecked()) << name;
-        EXPECT_FALSE(control<QRadioButton>(name)->autoExclusive()) << name;
+        // Set by the program one by one: neither holds the other off.
+        const QButtonGroup* group = control<QRadioButton>(name)->group();
+        EXPECT_TRUE(group && !group->exclusive()) << name;
     }
     for (const char* name : {"New", "Move", "Exit"}) {
         EXPECT_FALSE(control<QPushButton>(name)->isDefault()) << name;

@@ -1,3 +1,5 @@
+#include "ui/BoardAccessible.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     ::testing::InitGoogleTest(&argc, argv);
+    tarvok::installAccessibility();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

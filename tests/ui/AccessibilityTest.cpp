@@ -1,0 +1,356 @@
+#include "UiTestSupport.h"
+
+#include <QAccessible>
+#include <QRadioButton>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace tarvok::test {
+namespace {
+
+// The offscreen platform has no screen reader's bridge: this plays one. It
+// switches the platform's accessibility on, as a bridge does when a client
+// connects, and records every event the window sends.
+class ListeningClient {
+public:
+    ListeningClient() {
+        platform()->setActive(true);
+        s_events = &events;
+        m_previous = QAccessible::installUpdateHandler(&record);
+    }
+    ~ListeningClient() {
+        QAccessible::installUpdateHandler(m_previous);
+        s_events = nullptr;
+        platform()->setActive(false);
+    }
+
+    int count(QObject* object, QAccessible::Event type) const {
+        return static_cast<int>(std::count(events.begin(), events.end(),
+                                           std::pair<QObject*, QAccessible::Event>(object, type)));
+    }
+
+    std::vector<std::pair<QObject*, QAccessible::Event>> events;
+
+private:
+    static QPlatformAccessibility* platform() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static void record(QAccessibleEvent* event) {
+        if (s_events) {
+            s_events->emplace_back(event->object(), event->type());
+        }
+    }
+    static inline std::vector<std::pair<QObject*, QAccessible::Event>>* s_events = nullptr;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
+// A client's view of the main window: the board's tree, read and pressed
+// only through QAccessible, as a screen reader does.
+class Accessibility : public WindowTest {
+protected:
+    QAccessibleInterface* board() { return QAccessible::queryAccessibleInterface(client()); }
+    QAccessibleInterface* of(const char* control) {
+        return QAccessible::queryAccessibleInterface(this->control(control));
+    }
+
+    // The dice are the board's children that stand for no widget.
+    std::vector<QAccessibleInterface*> dice() {
+        std::vector<QAccessibleInterface*> found;
+        QAccessibleInterface* b = board();
+        for (int i = 0; i < b->childCount(); ++i) {
+            if (b->child(i)->object() == nullptr) {
+                found.push_back(b->child(i));
+            }
+        }
+        return found;
+    }
+    QStringList diceNames() {
+        QStringList names;
+        for (QAccessibleInterface* die : dice()) {
+            names << die->text(QAccessible::Name);
+        }
+        return names;
+    }
+    QAccessibleInterface* die(const QString& name) {
+        for (QAccessibleInterface* die : dice()) {
+            if (die->text(QAccessible::Name) == name) {
+                return die;
+            }
+        }
+        ADD_FAILURE() << "no die named " << name.toStdString() << " among "
+                      << diceNames().join(" | ").toStdString();
+        return nullptr;
+    }
+    static QStringList faceNames(QAccessibleInterface* die) {
+        QStringList names;
+        for (int i = 0; i < die->childCount(); ++i) {
+            names << die->child(i)->text(QAccessible::Name);
+        }
+        return names;
+    }
+    QAccessibleInterface* face(const QString& dieName, const QString& faceName) {
+        QAccessibleInterface* d = die(dieName);
+        for (int i = 0; d && i < d->childCount(); ++i) {
+            if (d->child(i)->text(QAccessible::Name) == faceName) {
+                return d->child(i);
+            }
+        }
+        ADD_FAILURE() << "no face " << faceName.toStdString() << " on " << dieName.toStdString();
+        return nullptr;
+    }
+
+    static void press(QAccessibleInterface* face) {
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(face->actionInterface(), nullptr);
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    // Presses and lets the queued move run.
+    void play(const QString& dieName, const QString& faceName) {
+        press(face(dieName, faceName));
+        QCoreApplication::processEvents();
+    }
+
+    QRect onClient(const QRect& screen) {
+        return {client()->mapFromGlobal(screen.topLeft()), screen.size()};
+    }
+
+    void setPosition(std::string_view text) {
+        const std::optional<GameState> position = parsePosition(text);
+        ASSERT_TRUE(position);
+        static_cast<GameState&>(form.game()) = *position;
+        form.RedrawBoard();
+    }
+};
+
+// White on G2 lands on G1 with 1 on top: a new die. Black's C1 then fills
+// C3, the last free target of its D4 die (G4, D2, C3): an exchange.
+constexpr std::string_view NewDieThenExchange = "..... ..... ..... ..... ..... ..... .....\n"
+                                                "..... ..... ..... ..... ..... ..... .....\n"
+                                                "B6423 ..... ..... ..... ..... ..... .....\n"
+                                                "..... W1453 ..... B1453 ..... ..... .....\n"
+                                                "..... ..... ..... ..... ..... ..... .....\n"
+                                                "..... ..... ..... ..... ..... ..... .....\n"
+                                                "..... W4265 ..... W1453 ..... ..... .....\n";
+
+TEST_F(Accessibility, NamesEveryControlAndReadsTheTurnIndicatorAsRadioButtons) {
+    struct Control {
+        const char* name;
+        QAccessible::Role role;
+        QString text;
+    };
+    const Control controls[] = {
+        {"New", QAccessible::Button, "Neues Spiel"},
+        {"Move", QAccessible::Button, "Computer-Zug"},
+        {"Exit", QAccessible::Button, "Ende"},
+        {"Frame1", QAccessible::Grouping, "Am Zug"},
+        {"Label1", QAccessible::StaticText, "Weiß"},
+        {"Label2", QAccessible::StaticText, "Schwarz"},
+        {"Option1", QAccessible::RadioButton, "Weiß am Zug"},
+        {"Option2", QAccessible::RadioButton, "Schwarz am Zug"},
+    };
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(of(c.name)->role(), c.role);
+        EXPECT_EQ(of(c.name)->text(QAccessible::Name), c.text);
+    }
+    EXPECT_EQ(board()->text(QAccessible::Name), "Spielbrett");
+
+    for (const char* option : {"Option1", "Option2"}) {
+        const QAccessible::State state = of(option)->state();
+        EXPECT_TRUE(state.checkable) << option;
+        EXPECT_TRUE(state.disabled) << option;
+        EXPECT_FALSE(state.checked) << option << " before the first game";
+    }
+    newGame(3, 5); // black begins
+    EXPECT_FALSE(of("Option1")->state().checked);
+    EXPECT_TRUE(of("Option2")->state().checked);
+}
+
+TEST_F(Accessibility, LeavesNoObjectOfTheWindowWithoutAName) {
+    newGame(3, 5);
+    std::vector<QAccessibleInterface*> todo{QAccessible::queryAccessibleInterface(&form)};
+    int seen = 0;
+    while (!todo.empty()) {
+        QAccessibleInterface* object = todo.back();
+        todo.pop_back();
+        ++seen;
+        EXPECT_FALSE(object->text(QAccessible::Name).isEmpty())
+            << "role " << object->role() << ", object "
+            << (object->object() ? object->object()->objectName().toStdString() : "none");
+        for (int i = 0; i < object->childCount(); ++i) {
+            todo.push_back(object->child(i));
+        }
+    }
+    EXPECT_GT(seen, 20);
+}
+
+TEST_F(Accessibility, BoardHasNoDiceBeforeTheFirstGame) {
+    EXPECT_TRUE(dice().empty());
+    EXPECT_EQ(board()->text(QAccessible::Description), "Keine Würfel auf dem Brett.");
+    // The controls that stand on the board follow its dice.
+    EXPECT_EQ(board()->child(0)->object(), control("New"));
+}
+
+TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
+    newGame(3, 5); // white 1-4-5-3 on G1, black 1-2-4-5 on A7; black begins
+    EXPECT_EQ(diceNames(),
+              QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel A7, oben 1"}));
+    EXPECT_EQ(board()->text(QAccessible::Description),
+              "Weißer Würfel G1, oben 1; Schwarzer Würfel A7, oben 1");
+    ASSERT_EQ(dice().size(), 2U);
+
+    struct Face {
+        QString name;
+        QPoint corner; // of the drawn square, in the client area
+    };
+    const std::vector<Face> faces[] = {
+        {{"Nord 4: nicht am Zug", {78, 503}},
+         {"Süd 3: nicht am Zug", {78, 547}},
+         {"Ost 5: nicht am Zug", {100, 525}},
+         {"West 2: nicht am Zug", {56, 525}},
+         {"Oben 1: nicht am Zug", {78, 525}}},
+        {{"Nord 2: nach F7", {654, 23}},
+         {"Süd 5: nach F7", {654, 67}},
+         {"Ost 4: nach A4", {676, 45}},
+         {"West 3: nach A4", {632, 45}},
+         {"Oben 1: nach G6", {654, 45}}},
+    };
+    const QRect crosses[] = {{56, 503, 67, 67}, {632, 23, 67, 67}};
+    for (std::size_t d = 0; d < 2; ++d) {
+        QAccessibleInterface* die = dice()[d];
+        SCOPED_TRACE(die->text(QAccessible::Name).toStdString());
+        EXPECT_EQ(die->role(), QAccessible::Grouping);
+        EXPECT_EQ(onClient(die->rect()), crosses[d]);
+        EXPECT_EQ(die->parent(), board());
+        EXPECT_EQ(board()->indexOfChild(die), static_cast<int>(d));
+        ASSERT_EQ(die->childCount(), 5);
+        for (int i = 0; i < 5; ++i) {
+            QAccessibleInterface* face = die->child(i);
+            const Face& expected = faces[d][i];
+            SCOPED_TRACE(expected.name.toStdString());
+            EXPECT_EQ(face->text(QAccessible::Name), expected.name);
+            EXPECT_EQ(face->role(), QAccessible::Button);
+            // Edges included, as a double-click finds the face.
+            EXPECT_EQ(onClient(face->rect()), QRect(expected.corner, QSize(23, 23)));
+            EXPECT_EQ(face->parent(), die);
+            EXPECT_EQ(die->indexOfChild(face), i);
+            EXPECT_EQ(die->childAt(face->rect().center().x(), face->rect().center().y()), face);
+            ASSERT_NE(face->actionInterface(), nullptr);
+            EXPECT_EQ(face->actionInterface()->actionNames(),
+                      QStringList{QAccessibleActionInterface::pressAction()});
+            EXPECT_FALSE(face->state().focusable) << "only New, Move and Exit take the focus";
+        }
+    }
+}
+
+TEST_F(Accessibility, NamesEachFaceByWhatPressingItDoes) {
+    setPosition(NewDieThenExchange); // white to move
+    // Its north and south targets are both G2, its diagonal C1: taken.
+    EXPECT_EQ(faceNames(die("Weißer Würfel D2, oben 1")),
+              QStringList({"Nord 4: Zielfeld besetzt", "Süd 3: Zielfeld besetzt", "Ost 5: nach D7",
+                           "West 2: nach D7", "Oben 1: Zielfeld besetzt"}));
+    // The side comes first, as in the rules: D4's targets are all taken too.
+    EXPECT_EQ(faceNames(die("Schwarzer Würfel D4, oben 1")),
+              QStringList({"Nord 4: nicht am Zug", "Süd 3: nicht am Zug", "Ost 5: nicht am Zug",
+                           "West 2: nicht am Zug", "Oben 1: nicht am Zug"}));
+}
+
+TEST_F(Accessibility, PressPlaysWhatADoubleClickOnTheFacePlays) {
+    // The same game in a second window, played by double-clicks.
+    ScriptedDialogs clickDialogs;
+    ChosenRandom clickRandom;
+    CountingForm1 clicked(clickDialogs, clickRandom.source());
+    clicked.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&clicked));
+
+    for (int d = 0; d < 2; ++d) {
+        for (int i = 0; i < 5; ++i) {
+            newGame(3, 5);
+            clickRandom.push({startingNumber(3), startingNumber(5)});
+            QTest::mouseClick(clicked.findChild<QPushButton*>("New"), Qt::LeftButton);
+            dialogs.shown.clear();
+            clickDialogs.shown.clear();
+            form.redraws = clicked.redraws = 0;
+
+            QAccessibleInterface* face = dice()[d]->child(i);
+            SCOPED_TRACE(face->text(QAccessible::Name).toStdString());
+            QTest::mouseDClick(clicked.centralWidget(), Qt::LeftButton, {},
+                               onClient(face->rect()).center());
+            press(face);
+            QCoreApplication::processEvents();
+
+            EXPECT_EQ(state(), static_cast<const GameState&>(clicked.game()));
+            EXPECT_EQ(dialogs.shown, clickDialogs.shown);
+            EXPECT_EQ(form.redraws, clicked.redraws);
+            if (d == 0) {
+                EXPECT_EQ(dialogs.shown, std::vector{info(NotYourTurn)});
+            } else {
+                EXPECT_EQ(state().SideToMove, White) << "the move was played";
+            }
+        }
+    }
+}
+
+TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
+    newGame(3, 5);
+    form.redraws = 0;
+    ListeningClient listener;
+    const GameState before = state();
+
+    press(face("Schwarzer Würfel A7, oben 1", "Süd 5: nach F7"));
+    EXPECT_EQ(state(), before) << "a move may open a box: the client must not wait for it";
+    EXPECT_EQ(form.redraws, 0);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state().BlackDice[1].Pos, (Node{7, 6}));
+    EXPECT_EQ(listener.count(client(), QAccessible::ObjectReorder), form.redraws);
+    EXPECT_EQ(diceNames(),
+              QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel F7, oben 2"}));
+    EXPECT_EQ(faceNames(die("Weißer Würfel G1, oben 1")).first(), "Nord 4: nach C1");
+}
+
+TEST_F(Accessibility, SendsNothingWhileNoClientListens) {
+    std::vector<QAccessible::Event> events;
+    static std::vector<QAccessible::Event>* recorded = nullptr;
+    recorded = &events;
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::ObjectReorder) {
+                recorded->push_back(event->type());
+            }
+        });
+    newGame(3, 5);
+    QAccessible::installUpdateHandler(previous);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(Accessibility, ShortGamePlayedByPressesBringsInANewDieAndExchanges) {
+    setPosition(NewDieThenExchange);
+    dialogs.answers = {Answer::Yes}; // the new die to the top left
+
+    play("Weißer Würfel G2, oben 4", "Ost 6: nach G1");
+    play("Schwarzer Würfel C1, oben 6", "Ost 2: nach C3");
+    // White now holds the blocked die, and it is white's turn.
+    play("Weißer Würfel D4, oben 1", "Oben 1: Zielfeld besetzt");
+
+    EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{"Wollen Sie Ihren Würfel oben links einbringen?\r"
+                                                  "Ja = Oben links\r"
+                                                  "Nein = Unten rechts\r"
+                                                  "Abbrechen = Ich verzichte",
+                                                  static_cast<int>(AskButtons::YesNoCancel)},
+                                                 info("Schwarzer WürfelD 4 wird ausgetauscht."),
+                                                 info("Das Zielfeld ist bereits besetzt.")}));
+    EXPECT_EQ(board()->text(QAccessible::Description),
+              "Weißer Würfel D2, oben 1; Schwarzer Würfel C3, oben 5; Weißer Würfel G1, oben 1; "
+              "Weißer Würfel G4, oben 1; Weißer Würfel A1, oben 1; Weißer Würfel D4, oben 1");
+    EXPECT_TRUE(state().isConsistent());
+    EXPECT_EQ(state().SideToMove, White);
+    EXPECT_TRUE(control<QRadioButton>("Option1")->isChecked());
+}
+
+} // namespace
+} // namespace tarvok::test
