@@ -286,6 +286,8 @@ TEST_F(Accessibility, PressPlaysWhatADoubleClickOnTheFacePlays) {
             EXPECT_EQ(state(), static_cast<const GameState&>(clicked.game()));
             EXPECT_EQ(dialogs.shown, clickDialogs.shown);
             EXPECT_EQ(form.redraws, clicked.redraws);
+            EXPECT_EQ(clientPicture(form), clientPicture(clicked));
+            EXPECT_EQ(form.focusWidget(), control("New")) << "the focus stays where it was";
             if (d == 0) {
                 EXPECT_EQ(dialogs.shown, std::vector{info(NotYourTurn)});
             } else {
