@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -87,6 +88,10 @@ public:
     QAccessibleInterface* parent() const override { return m_parent; }
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::State state() const override { return {}; }
+
+    // Once the board has built a newer tree, this one shows nothing and
+    // plays nothing.
+    void retire() { m_board = nullptr; }
 
 protected:
     QAccessibleInterface* m_parent;
@@ -301,8 +306,11 @@ private:
         if (m_ids.empty()) {
             return;
         }
+        for (QAccessible::Id id : m_ids) {
+            static_cast<DiceTreeNode*>(QAccessible::accessibleInterface(id))->retire();
+        }
         QMetaObject::invokeMethod(
-            widget(),
+            QCoreApplication::instance(),
             [ids = std::exchange(m_ids, {})] {
                 for (QAccessible::Id id : ids) {
                     QAccessible::deleteAccessibleInterface(id);

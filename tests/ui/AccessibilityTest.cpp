@@ -303,7 +303,8 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
     ListeningClient listener;
     const GameState before = state();
 
-    press(face("Schwarzer Würfel A7, oben 1", "Süd 5: nach F7"));
+    QAccessibleInterface* pressed = face("Schwarzer Würfel A7, oben 1", "Süd 5: nach F7");
+    press(pressed);
     EXPECT_EQ(state(), before) << "a move may open a box: the client must not wait for it";
     EXPECT_EQ(form.redraws, 0);
 
@@ -313,6 +314,15 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
     EXPECT_EQ(diceNames(),
               QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel F7, oben 2"}));
     EXPECT_EQ(faceNames(die("Weißer Würfel G1, oben 1")).first(), "Nord 4: nach C1");
+
+    // The face pressed belongs to the old tree: until the event loop lets it
+    // go, it reads as invalid and plays nothing.
+    EXPECT_FALSE(pressed->isValid());
+    const GameState after = state();
+    press(pressed);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state(), after);
+    EXPECT_TRUE(dialogs.shown.empty()) << "not even the box of an empty node";
 }
 
 TEST_F(Accessibility, SendsNothingWhileNoClientListens) {
