@@ -32,11 +32,11 @@ struct FaceName {
     const char* word; // UTF-8
 };
 constexpr std::array<FaceName, 5> FaceNames{{
-    {"N", North, "Nord"},
-    {"S", South, "Süd"},
-    {"E", East, "Ost"},
-    {"W", West, "West"},
-    {"T", Top, "Oben"},
+    {"N", Face::North, "Nord"},
+    {"S", Face::South, "Süd"},
+    {"E", Face::East, "Ost"},
+    {"W", Face::West, "West"},
+    {"T", Face::Top, "Oben"},
 }};
 
 // What pressing a face does, in the order in which the rules check it.
@@ -52,19 +52,19 @@ QRect faceSquare(Node node, Face face) {
     QPoint corner(geometry::FaceCentreX - FaceSize / 2 + geometry::ColumnPitch * (node.column - 1),
                   geometry::FaceCentreY - FaceSize / 2 + geometry::RowPitch * (node.row - 1));
     switch (face) {
-    case North:
+    case Face::North:
         corner.ry() -= FaceSize;
         break;
-    case South:
+    case Face::South:
         corner.ry() += FaceSize;
         break;
-    case East:
+    case Face::East:
         corner.rx() += FaceSize;
         break;
-    case West:
+    case Face::West:
         corner.rx() -= FaceSize;
         break;
-    case Top:
+    case Face::Top:
         break;
     }
     return {corner, QSize(FaceSize + 1, FaceSize + 1)};
