@@ -85,7 +85,7 @@ public:
     QWindow* window() const override {
         return m_board ? m_board->window()->windowHandle() : nullptr;
     }
-    QAccessibleInterface* parent() const override { return m_parent; }
+    QAccessibleInterface* parent() const override { return m_board ? m_parent : nullptr; }
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::State state() const override { return {}; }
 
