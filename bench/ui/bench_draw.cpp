@@ -1,9 +1,14 @@
 // Drawing a full board: fourteen dice, every face with pips, and the paint
-// of the client area that shows them.
+// of the client area that shows them. The board's accessibility factory is
+// installed, as in the program: a redraw with no client listening pays
+// nothing for it, and a client that reads the whole tree after a move pays
+// what ReadTreeAfterEachMove measures.
 
 #include "game/Notation.h"
+#include "ui/BoardAccessible.h"
 #include "ui/Form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 
@@ -69,12 +74,47 @@ BENCHMARK(RedrawBoardOnly)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
+// Every name a screen reader can read on the board: the description, the
+// dice and their faces.
+int readTree(QAccessibleInterface* board) {
+    auto characters = board->text(QAccessible::Description).size();
+    for (int i = 0; i < board->childCount(); ++i) {
+        QAccessibleInterface* die = board->child(i);
+        if (die->object()) {
+            continue; // a control on the board
+        }
+        characters += die->text(QAccessible::Name).size();
+        for (int f = 0; f < die->childCount(); ++f) {
+            characters += die->child(f)->text(QAccessible::Name).size();
+        }
+    }
+    return static_cast<int>(characters);
+}
+
+// After every move the tree is built anew the first time a client asks.
+void ReadTreeAfterEachMove(benchmark::State& state) {
+    Window window;
+    QAccessibleInterface* board =
+        QAccessible::queryAccessibleInterface(window.form.centralWidget());
+    GameState& game = window.form.game();
+    for (auto _ : state) {
+        game.SideToMove = static_cast<std::int16_t>(1 - game.SideToMove);
+        benchmark::DoNotOptimize(readTree(board));
+        QCoreApplication::sendPostedEvents(); // the old tree goes
+    }
+}
+BENCHMARK(ReadTreeAfterEachMove)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    installAccessibility();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
