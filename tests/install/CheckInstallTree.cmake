@@ -1,3 +1,5 @@
+cmake_minimum_required(VERSION 3.25)
+
 # Installs the build into an empty DESTDIR under PREFIX and fails unless
 # exactly the EXPECTED files (relative to PREFIX) arrive, with PROGRAM an
 # executable. EXPECTED is joined with "|".

@@ -1,3 +1,5 @@
+cmake_minimum_required(VERSION 3.25)
+
 # The version is set once, in project(); the Debian changelog and the
 # metainfo's release must name the same version, on the same day.
 file(STRINGS ${CHANGELOG} changelog)
