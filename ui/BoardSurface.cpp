@@ -8,7 +8,18 @@
 
 namespace tarvok {
 
-BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// The pixel that holds the point, also at fractional scale factors.
+QPoint pixelAt(QPointF pos) {
+    return {int(std::floor(pos.x())), int(std::floor(pos.y()))};
+}
+
+} // namespace
+
+BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
 
 QSize BoardSurface::sizeHint() const {
     return {geometry::ClientWidth, geometry::ClientHeight};
@@ -90,9 +101,12 @@ void BoardSurface::mouseDoubleClickEvent(QMouseEvent* event) {
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    // The pixel that holds the point, also at fractional scale factors.
-    const QPointF pos = event->position();
-    emit doubleClicked(QPoint(int(std::floor(pos.x())), int(std::floor(pos.y()))));
+    emit doubleClicked(pixelAt(event->position()));
+}
+
+void BoardSurface::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved(pixelAt(event->position()));
+    QWidget::mouseMoveEvent(event);
 }
 
 } // namespace tarvok

@@ -18,7 +18,7 @@ inline QColor toQColor(geometry::Rgb rgb) {
 
 // The main window's client area: paints the static board (lines and start
 // marks) and, over it, a retained drawing layer that only its owner changes.
-// Reports double-clicks on its free surface.
+// Reports double-clicks and pointer moves on its free surface.
 class BoardSurface : public QWidget {
     Q_OBJECT
 public:
@@ -36,10 +36,13 @@ public:
 signals:
     // pos: the pixel of the client area under the pointer.
     void doubleClicked(QPoint pos);
+    // Also without a button held; pos as for doubleClicked.
+    void pointerMoved(QPoint pos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     struct Box {
