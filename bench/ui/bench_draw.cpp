@@ -1,11 +1,12 @@
 // Drawing a full board: fourteen dice, every face with pips, and the paint
-// of the client area that shows them.
+// of the client area that shows them. And the pointer moving over that board.
 
 #include "game/Notation.h"
 #include "ui/Form1.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,22 @@ BENCHMARK(RedrawBoardOnly)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+// One pointer move: the event, the face under it, whether its move lands,
+// and the cursor shape when that changes (it does, many times a sweep).
+void PointerMoveAcrossTheBoard(benchmark::State& state) {
+    Window window;
+    QWidget* board = window.form.centralWidget();
+    int x = 20;
+    for (auto _ : state) {
+        const QPointF point(x, 56);
+        QMouseEvent move(QEvent::MouseMove, point, board->mapToGlobal(point), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &move);
+        x = x < 720 ? x + 1 : 20;
+    }
+}
+BENCHMARK(PointerMoveAcrossTheBoard)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace
 
