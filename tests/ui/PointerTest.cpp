@@ -139,16 +139,25 @@ protected:
     }
 };
 
-TEST_F(Pointer, RepaintsNothingWhenThePointerMoves) {
+TEST_F(Pointer, ChangesNothingButTheCursorWhenThePointerMoves) {
     newGame(3, 5);
     QApplication::processEvents(); // the new game's own repaint
+    const GameState before = state();
+    const QImage picture = clientPicture(form);
+    QWidget* focus = QApplication::focusWidget();
     PaintCounter counter;
     client()->installEventFilter(&counter);
+    form.redraws = 0;
     for (int x = 600; x < 720; x += 3) {
         movePointer({x, 60});
     }
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(form.redraws, 0);
+    EXPECT_EQ(clientPicture(form), picture);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 } // namespace
