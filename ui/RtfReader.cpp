@@ -76,6 +76,10 @@ public:
     }
 
     std::unique_ptr<QTextDocument> read() {
+        // One edit block: the document lays itself out once at the end, not
+        // after every run of text, which made the work grow with the square
+        // of a paragraph's runs.
+        m_cursor.beginEditBlock();
         while (m_pos < m_source.size() && !m_finished) {
             const char c = m_source[m_pos++];
             switch (c) {
@@ -97,6 +101,7 @@ public:
             }
         }
         flush();
+        m_cursor.endEditBlock();
         return std::move(m_document);
     }
 

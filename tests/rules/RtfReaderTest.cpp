@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -217,6 +221,35 @@ TEST(RtfReader, SurvivesRandomTokenSoup) {
         }
         expectBounded(source);
     }
+}
+
+// Runs of text that change size at every character: each one is a fragment
+// of its own, which once made every insertion lay the growing paragraph out
+// anew.
+QByteArray sizeRuns(qsizetype bytes) {
+    const QByteArray run = "\\fs20 a\\fs22 b";
+    return "{\\rtf1 " + run.repeated(bytes / run.size()) + "}";
+}
+
+double secondsToRead(const QByteArray& source) {
+    double best = std::numeric_limits<double>::infinity();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto document = readRtf(source);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+    }
+    return best;
+}
+
+// Linear work: sixteen times the input may take about sixteen times as long,
+// never the 256 times of quadratic work. A ratio within one run, so the
+// speed of the machine does not matter.
+TEST(RtfReader, ReadsSixteenTimesTheInputInAtMostThirtyTimesTheTime) {
+    const double small = secondsToRead(sizeRuns(64 * 1024));
+    const double large = secondsToRead(sizeRuns(1024 * 1024));
+    std::cout << "64 KiB: " << small * 1000 << " ms, 1 MiB: " << large * 1000 << " ms\n";
+    EXPECT_LE(large, 30 * small);
 }
 
 } // namespace
