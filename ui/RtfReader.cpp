@@ -72,6 +72,7 @@ public:
     explicit Reader(QByteArrayView source)
         : m_source(source), m_document(std::make_unique<QTextDocument>()),
           m_cursor(m_document.get()) {
+        m_document->setUndoRedoEnabled(false); // a shown document, never edited
         m_groups.emplace_back();
     }
 
