@@ -132,7 +132,9 @@ public:
         m_dialogs.setParentWidget(&m_form);
         m_form.installEventFilter(&m_closeGuard);
         m_form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_form));
+        // Active, so that its shortcuts (Alt and a letter) take keys.
+        QApplication::setActiveWindow(&m_form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_form));
         QObject::connect(&m_answerer, &QTimer::timeout, [this] { answerModal(); });
         m_answerer.start(0);
     }
@@ -246,6 +248,8 @@ private:
         if (side == s.SideToMove && chance(90)) {
             offeringMove(s, node, letter);
         }
+        m_aimedAt = node;
+        m_aimedLetter = letter;
         const QPoint corner = faceCorner(node, faceOf(letter));
         const QPoint inside = corner + QPoint(2 + below(19), 2 + below(19));
         QTest::mouseDClick(client(), Qt::LeftButton, {}, inside);
@@ -367,10 +371,19 @@ private:
             return fail("the main window closed", before);
         }
         const bool changed = !(after == before);
-        if (kind == Kind::NewGame || (changed && kind == Kind::Other && isFreshStart(after))) {
-            m_started = true;
-            reached.games += changed || isFreshStart(after) ? 1 : 0;
+        if (kind != Kind::DieFace && isFreshStart(after) && (changed || kind == Kind::NewGame)) {
+            m_started = true; // from here on, the turn indicator shows a side
+            ++reached.games;
         } else if (kind == Kind::DieFace && changed) {
+            // The face it aimed at names the move: the die lands where that
+            // face points, turned that way, in either colour.
+            Die aimed = dieAt(before, before.Board[m_aimedAt], m_aimedAt);
+            const Node target = Game::MoveTarget(aimed, m_aimedLetter);
+            Game::TurnDie(aimed, m_aimedLetter);
+            const std::int16_t side = after.Board[target];
+            if (side == Empty || dieAt(after, side, target).Faces != aimed.Faces) {
+                return fail("the double-click played another move than the face's", before);
+            }
             ++reached.moves;
             m_stalled = 0;
             const int broughtIn =
@@ -466,6 +479,8 @@ private:
     int m_event = 0;
     bool m_started = false;
     int m_stalled = 0; // double-clicks since the last carried-out move
+    Node m_aimedAt;    // the die and face of the last double-click on a die
+    std::string_view m_aimedLetter;
 };
 
 TEST(Monkey, PlaysWithoutAFaultAndReachesEveryFollowUp) {
