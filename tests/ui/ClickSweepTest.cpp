@@ -5,6 +5,8 @@
 
 #include "UiTestSupport.h"
 
+#include "tests/common/ExpectedTarget.h"
+
 #include "ui/BoardGeometry.h"
 
 #include <chrono>
@@ -48,28 +50,6 @@ const Sweep sweeps[] = {
 
 // Every SampleStride-th pixel also goes through the real handler.
 constexpr int SampleStride = 211;
-
-std::int16_t wrapped(int x) {
-    return static_cast<std::int16_t>(((x - 1) % 7 + 7) % 7 + 1);
-}
-
-// The target, worked out here rather than asked of the engine.
-Node expectedTarget(const Die& d, std::string_view letter) {
-    const auto& f = d.Faces;
-    const auto [column, row] = d.Pos;
-    switch (letter[0]) {
-    case 'N':
-        return {column, wrapped(row - f[Face::North])};
-    case 'S':
-        return {column, wrapped(row + f[Face::South])};
-    case 'E':
-        return {wrapped(column + f[Face::East]), row};
-    case 'W':
-        return {wrapped(column - f[Face::West]), row};
-    default:
-        return {wrapped(column - f[Face::Top]), wrapped(row - f[Face::Top])};
-    }
-}
 
 const Die* dieOn(const GameState& s, Node n) {
     for (std::int16_t side : {White, Black}) {
