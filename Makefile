@@ -4,12 +4,14 @@
 # make test-sanitize  runs every test under AddressSanitizer and UBSan
 # make fuzz   fuzzes the RTF reader with libFuzzer (FUZZ_TIME seconds, default 600)
 # make monkey plays a long random session on the main window (SEED, EVENTS)
+# make deb   builds the Debian package of the committed tree into dist/
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
 .PHONY: all deps configure build run test bench clean
 .PHONY: test-sanitize fuzz monkey
+.PHONY: deb
 
 all: build
 
@@ -33,7 +35,7 @@ test: build
 bench: build
 	scripts/run-benchmarks $(BUILD)
 
-# Its own folder; Qt's own leaks are suppressed by tests/sanitize/lsan.supp.
+# Its own folder. LeakSanitizer is on and needs no suppressions.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 test-sanitize: deps
@@ -43,7 +45,6 @@ test-sanitize: deps
 		-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	QT_QPA_PLATFORM=offscreen \
 		ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
@@ -73,3 +74,17 @@ monkey: build
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+
+# Built from a clean copy of the committed tree: nothing uncommitted or
+# built here goes into the package. dpkg-buildpackage leaves the .deb and
+# .changes beside that copy, in dist/.
+DIST ?= dist
+deb:
+	@scripts/install-deps --package
+	@git diff --quiet HEAD || echo "Note: uncommitted changes are not in the package."
+	rm -rf $(DIST)
+	mkdir -p $(DIST)/tarvok
+	git archive HEAD | tar -x -C $(DIST)/tarvok
+	cd $(DIST)/tarvok && DEB_BUILD_OPTIONS="parallel=$(JOBS)" dpkg-buildpackage -us -uc -b
+	rm -rf $(DIST)/tarvok
+	@ls -1 $(DIST)/*.deb $(DIST)/*.changes
