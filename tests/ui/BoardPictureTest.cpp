@@ -160,8 +160,8 @@ protected:
     QImage onScreen() {
         QApplication::processEvents();
         const QPixmap window = form.screen()->grabWindow(form.winId());
-        const QRect area(client()->mapTo(&form, QPoint(0, 0)) * window.devicePixelRatio(),
-                         client()->size() * window.devicePixelRatio());
+        const qreal ratio = client()->devicePixelRatioF();
+        const QRect area(client()->mapTo(&form, QPoint(0, 0)) * ratio, client()->size() * ratio);
         return window.copy(area).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
@@ -400,6 +400,36 @@ TEST_F(BoardPicture, DrawsCrispDiceAtDevicePixelRatioTwo) {
     const QImage picture = clientPicture(form, 2.0);
     ASSERT_EQ(picture.size(), QSize(877 * 2, 597 * 2));
     expectStartingDice(picture, 2);
+}
+
+// Run in a process of its own on two offscreen screens, of pixel ratio 1 and
+// 2; skipped where there is only one.
+TEST_F(BoardPicture, DrawsThePictureAnewOnAScreenOfAnotherPixelRatio) {
+    QScreen* other = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() != client()->devicePixelRatioF()) {
+            other = screen;
+        }
+    }
+    if (!other) {
+        GTEST_SKIP() << "no screen of another pixel ratio";
+    }
+    newGame(3, 5);
+    onScreen();
+    form.windowHandle()->setScreen(other);
+    const int ratio = int(other->devicePixelRatio());
+    ASSERT_EQ(client()->devicePixelRatioF(), ratio);
+    const QImage screen = clientPicture(form, ratio);
+    expectStartingDice(screen, ratio);
+    // Crisp: the slanted lines step at the finer grid. A picture of the old
+    // ratio, only scaled up, repeats every column ratio times.
+    bool finer = false;
+    for (int x = 0; x + 1 < screen.width() && !finer; x += ratio) {
+        for (int y = 0; y < screen.height() && !finer; ++y) {
+            finer = screen.pixel(x, y) != screen.pixel(x + 1, y);
+        }
+    }
+    EXPECT_TRUE(finer);
 }
 
 } // namespace
