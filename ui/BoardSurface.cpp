@@ -80,11 +80,13 @@ void BoardSurface::rebuild() {
 }
 
 bool BoardSurface::event(QEvent* event) {
-    // Qt 6.4 tells a widget of a new screen, and so of a new pixel ratio,
-    // only through this internal event.
-    const bool newScreen =
-        event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show;
-    if (newScreen && devicePixelRatioF() != m_picture.devicePixelRatio()) {
+    // Qt 6.4 tells a widget of its first or a new screen, and so of a new
+    // pixel ratio, only through this internal event.
+    bool newRatio = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    newRatio = newRatio || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    if (newRatio && devicePixelRatioF() != m_picture.devicePixelRatio()) {
         rebuild();
     }
     return QWidget::event(event);

@@ -421,11 +421,12 @@ TEST_F(BoardPicture, DrawsThePictureAnewOnAScreenOfAnotherPixelRatio) {
     ASSERT_EQ(client()->devicePixelRatioF(), ratio);
     const QImage screen = clientPicture(form, ratio);
     expectStartingDice(screen, ratio);
-    // Crisp: the slanted lines step at the finer grid. A picture of the old
+    // Crisp: the slanted lines step at the finer grid. A board of the old
     // ratio, only scaled up, repeats every column ratio times.
+    const QRect board(0, 0, 680 * ratio, 560 * ratio); // left of the controls
     bool finer = false;
-    for (int x = 0; x + 1 < screen.width() && !finer; x += ratio) {
-        for (int y = 0; y < screen.height() && !finer; ++y) {
+    for (int x = 0; x < board.width() && !finer; x += ratio) {
+        for (int y = 0; y < board.height() && !finer; ++y) {
             finer = screen.pixel(x, y) != screen.pixel(x + 1, y);
         }
     }
