@@ -5,8 +5,19 @@
 
 namespace tarvok {
 
-// Indices into Die::Faces. The bottom face is 7 - top and is not stored.
-enum Face : int { Top = 0, North = 1, East = 2, South = 3, West = 4 };
+// The stored faces of a die, in storage order. The bottom face is 7 - top
+// and is not stored.
+enum class Face { Top, North, East, South, West };
+
+// Five face values, indexed by Face (or by 0-4 where they are walked in order).
+struct FaceValues : std::array<std::int16_t, 5> {
+    using array::operator[];
+    constexpr std::int16_t& operator[](Face f) { return array::operator[](index(f)); }
+    constexpr std::int16_t operator[](Face f) const { return array::operator[](index(f)); }
+
+private:
+    static constexpr std::size_t index(Face f) { return static_cast<std::size_t>(f); }
+};
 
 // A column (1-7, left to right) and a row (1-7, top to bottom). Column 0
 // marks a free slot of a dice list.
@@ -17,10 +28,10 @@ struct Node {
 };
 
 struct Die {
-    std::array<std::int16_t, 5> Faces{}; // top, north, east, south, west
+    FaceValues Faces{}; // top, north, east, south, west
     Node Pos;
 
-    std::int16_t top() const { return Faces[Top]; }
+    std::int16_t top() const { return Faces[Face::Top]; }
     bool isFree() const { return Pos.column == 0; }
     friend bool operator==(const Die&, const Die&) = default;
 };

@@ -68,7 +68,9 @@ public:
     bool isReal(const Die& d) const { return m_real[key(d)]; }
 
 private:
-    static int key(const Die& d) { return (d.Faces[Top] * 7 + d.Faces[North]) * 7 + d.Faces[East]; }
+    static int key(const Die& d) {
+        return (d.Faces[Face::Top] * 7 + d.Faces[Face::North]) * 7 + d.Faces[Face::East];
+    }
     std::array<bool, 7 * 7 * 7> m_real{};
 };
 
@@ -78,7 +80,8 @@ bool facesFormRealDie(const Die& d) {
     if (std::any_of(f.begin(), f.end(), [](int v) { return v < 1 || v > 6; })) {
         return false;
     }
-    return f[North] + f[South] == 7 && f[East] + f[West] == 7 && orientations.isReal(d);
+    return f[Face::North] + f[Face::South] == 7 && f[Face::East] + f[Face::West] == 7 &&
+           orientations.isReal(d);
 }
 
 } // namespace
@@ -170,16 +173,16 @@ Node Game::MoveTarget(const Die& die, std::string_view letter) {
     const auto& f = die.Faces;
     Node target = die.Pos;
     if (letter == "N") {
-        target.row = wrapLow(die.Pos.row - f[North]);
+        target.row = wrapLow(die.Pos.row - f[Face::North]);
     } else if (letter == "S") {
-        target.row = wrapHigh(die.Pos.row + f[South]);
+        target.row = wrapHigh(die.Pos.row + f[Face::South]);
     } else if (letter == "E") {
-        target.column = wrapHigh(die.Pos.column + f[East]);
+        target.column = wrapHigh(die.Pos.column + f[Face::East]);
     } else if (letter == "W") {
-        target.column = wrapLow(die.Pos.column - f[West]);
+        target.column = wrapLow(die.Pos.column - f[Face::West]);
     } else if (letter == "T") {
-        target.column = wrapLow(die.Pos.column - f[Top]);
-        target.row = wrapLow(die.Pos.row - f[Top]);
+        target.column = wrapLow(die.Pos.column - f[Face::Top]);
+        target.row = wrapLow(die.Pos.row - f[Face::Top]);
     }
     return target;
 }
@@ -192,26 +195,26 @@ bool Game::TestMove(const Die& die, std::string_view letter) const {
 
 void Game::TurnDie(Die& die, std::string_view letter) {
     auto& f = die.Faces;
-    const std::int16_t t = f[Top];
+    const std::int16_t t = f[Face::Top];
     const auto bottom = static_cast<std::int16_t>(7 - t);
     if (letter == "N") {
-        f[Top] = f[South];
-        f[North] = t;
-        f[South] = bottom;
+        f[Face::Top] = f[Face::South];
+        f[Face::North] = t;
+        f[Face::South] = bottom;
     } else if (letter == "S") {
-        f[Top] = f[North];
-        f[North] = bottom;
-        f[South] = t;
+        f[Face::Top] = f[Face::North];
+        f[Face::North] = bottom;
+        f[Face::South] = t;
     } else if (letter == "E") {
-        f[Top] = f[West];
-        f[East] = t;
-        f[West] = bottom;
+        f[Face::Top] = f[Face::West];
+        f[Face::East] = t;
+        f[Face::West] = bottom;
     } else if (letter == "W") {
-        f[Top] = f[East];
-        f[East] = bottom;
-        f[West] = t;
+        f[Face::Top] = f[Face::East];
+        f[Face::East] = bottom;
+        f[Face::West] = t;
     } else if (letter == "T") {
-        f = {t, f[West], f[North], f[East], f[South]};
+        f = {t, f[Face::West], f[Face::North], f[Face::East], f[Face::South]};
     }
 }
 

@@ -125,6 +125,10 @@ using RandomSource = std::function<double()>;
 class Game : public GameState {
 public:
     Game(GameView& view, Dialogs& dialogs, RandomSource random);
+    // A copy would redraw the same window and ask through the same dialogs;
+    // copy the GameState for a "what if".
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     void ThrowDice();
     void AddDie(const Die& die, std::int16_t column, std::int16_t row, std::int16_t side);

@@ -32,7 +32,7 @@ std::optional<GameState> parsePosition(std::string_view text) {
                 }
                 die.Faces[i] = static_cast<std::int16_t>(c - '0');
             }
-            die.Faces[West] = static_cast<std::int16_t>(7 - die.Faces[East]);
+            die.Faces[Face::West] = static_cast<std::int16_t>(7 - die.Faces[Face::East]);
             const std::int16_t side = token[0] == 'W' ? White : Black;
             std::int16_t& n = state.count(side);
             if (n == SlotsPerSide) {

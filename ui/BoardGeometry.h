@@ -38,9 +38,9 @@ struct Rgb {
     int green;
     int blue;
 };
-constexpr Rgb Black{0, 0, 0};
-constexpr Rgb LightGrey{192, 192, 192};
-constexpr Rgb White{255, 255, 255};
+constexpr Rgb BlackRgb{0, 0, 0};
+constexpr Rgb LightGreyRgb{192, 192, 192};
+constexpr Rgb WhiteRgb{255, 255, 255};
 
 struct Line {
     int x1;
@@ -92,8 +92,8 @@ struct StartMark {
     int borderWidth;
     BorderColour border;
 };
-constexpr StartMark Shape1{648, 40, 33, Black, 1, BorderColour::WindowText}; // A7, black's
-constexpr StartMark Shape2{72, 520, 33, White, 3, BorderColour::Black};      // G1, white's
+constexpr StartMark Shape1{648, 40, 33, BlackRgb, 1, BorderColour::WindowText}; // A7, black's
+constexpr StartMark Shape2{72, 520, 33, WhiteRgb, 3, BorderColour::Black};      // G1, white's
 
 // Pip positions of a face, in pen widths from the face's top left corner,
 // in drawing order. Index 0 is unused; face values are 1..6.

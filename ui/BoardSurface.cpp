@@ -119,7 +119,7 @@ void BoardSurface::paintBoard(QPainter& painter) const {
         const QRect outer(mark.left, mark.top, mark.size, mark.size);
         const QColor border = mark.border == geometry::BorderColour::WindowText
                                   ? windowText
-                                  : toQColor(geometry::Black);
+                                  : toQColor(geometry::BlackRgb);
         painter.fillRect(outer, border);
         painter.fillRect(outer.adjusted(mark.borderWidth, mark.borderWidth, -mark.borderWidth,
                                         -mark.borderWidth),

@@ -268,21 +268,21 @@ void Form1::RedrawBoard() {
 void Form1::DrawDie(const Die& die, std::string_view side) {
     m_penWidth = geometry::DiePenWidth;
     if (side == "B") {
-        m_fillColor = toQColor(geometry::Black);
-        m_foreColor = toQColor(geometry::LightGrey);
+        m_fillColor = toQColor(geometry::BlackRgb);
+        m_foreColor = toQColor(geometry::LightGreyRgb);
     } else {
-        m_fillColor = toQColor(geometry::LightGrey);
-        m_foreColor = toQColor(geometry::Black);
+        m_fillColor = toQColor(geometry::LightGreyRgb);
+        m_foreColor = toQColor(geometry::BlackRgb);
     }
     const int s = geometry::FaceUnits * m_penWidth;
     const int x0 = geometry::FaceCentreX - s / 2 + geometry::ColumnPitch * (die.Pos.column - 1);
     const int y0 = geometry::FaceCentreY - s / 2 + geometry::RowPitch * (die.Pos.row - 1);
     const auto at = [](int value) { return static_cast<std::int16_t>(value); };
-    DisplayNumber(die.Faces[Top], at(x0), at(y0));
-    DisplayNumber(die.Faces[North], at(x0), at(y0 - s));
-    DisplayNumber(die.Faces[East], at(x0 + s), at(y0));
-    DisplayNumber(die.Faces[South], at(x0), at(y0 + s));
-    DisplayNumber(die.Faces[West], at(x0 - s), at(y0));
+    DisplayNumber(die.Faces[Face::Top], at(x0), at(y0));
+    DisplayNumber(die.Faces[Face::North], at(x0), at(y0 - s));
+    DisplayNumber(die.Faces[Face::East], at(x0 + s), at(y0));
+    DisplayNumber(die.Faces[Face::South], at(x0), at(y0 + s));
+    DisplayNumber(die.Faces[Face::West], at(x0 - s), at(y0));
 }
 
 void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {
@@ -292,7 +292,7 @@ void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {
     std::array<BoardSurface::Box, 7> boxes;
     std::size_t count = 0;
     boxes[count++] = BoardSurface::box(QPoint(CX, CY), QPoint(CX + size, CY + size), w,
-                                       toQColor(geometry::Black), m_fillColor);
+                                       toQColor(geometry::BlackRgb), m_fillColor);
     if (Nr >= 1 && Nr <= 6) {
         const geometry::PipList& pips = geometry::PipTable[Nr];
         for (int i = 0; i < pips.count; ++i) {

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -159,9 +160,8 @@ BENCHMARK(MakeMove);
 void ListMoves(benchmark::State& state) {
     Fixture& f = fixture();
     // One game per position, so each die is listed on its own board.
-    std::vector<Game> games;
+    std::deque<Game> games; // a Game is neither copied nor moved
     std::vector<std::pair<const Game*, Die>> dice;
-    games.reserve(f.states.size());
     for (const GameState& s : f.states) {
         Game& g = games.emplace_back(f.view, f.dialogs, [] { return 0.0; });
         static_cast<GameState&>(g) = s;

@@ -14,8 +14,9 @@ inline void PrintTo(const Node& n, std::ostream* os) {
 }
 
 inline void PrintTo(const Die& d, std::ostream* os) {
-    *os << "faces " << d.Faces[Top] << "," << d.Faces[North] << "," << d.Faces[East] << ","
-        << d.Faces[South] << "," << d.Faces[West] << " on ";
+    *os << "faces " << d.Faces[Face::Top] << "," << d.Faces[Face::North] << ","
+        << d.Faces[Face::East] << "," << d.Faces[Face::South] << "," << d.Faces[Face::West]
+        << " on ";
     PrintTo(d.Pos, os);
 }
 

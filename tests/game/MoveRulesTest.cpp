@@ -123,12 +123,12 @@ TEST_F(MoveRulesTest, TargetsOfEveryOrientationOnEveryNode) {
                 SCOPED_TRACE(testing::PrintToString(d));
                 const Node north = Game::MoveTarget(d, "N");
                 const Node east = Game::MoveTarget(d, "E");
-                EXPECT_EQ(north, (Node{column, wrapped(row - f[North])}));
+                EXPECT_EQ(north, (Node{column, wrapped(row - f[Face::North])}));
                 EXPECT_EQ(Game::MoveTarget(d, "S"), north);
-                EXPECT_EQ(east, (Node{wrapped(column + f[East]), row}));
+                EXPECT_EQ(east, (Node{wrapped(column + f[Face::East]), row}));
                 EXPECT_EQ(Game::MoveTarget(d, "W"), east);
                 EXPECT_EQ(Game::MoveTarget(d, "T"),
-                          (Node{wrapped(column - f[Top]), wrapped(row - f[Top])}));
+                          (Node{wrapped(column - f[Face::Top]), wrapped(row - f[Face::Top])}));
                 for (std::string_view letter : Directions) {
                     EXPECT_NE(Game::MoveTarget(d, letter), d.Pos) << letter;
                 }
@@ -141,8 +141,10 @@ TEST_F(MoveRulesTest, EveryTurnGivesARealDieWithTheMovingFaceAtTheBottom) {
     for (const Die& before : allOrientations()) {
         SCOPED_TRACE(testing::PrintToString(before));
         const auto& f = before.Faces;
-        const std::pair<std::string_view, std::int16_t> distanceFace[] = {
-            {"N", f[North]}, {"S", f[South]}, {"E", f[East]}, {"W", f[West]}};
+        const std::pair<std::string_view, std::int16_t> distanceFace[] = {{"N", f[Face::North]},
+                                                                          {"S", f[Face::South]},
+                                                                          {"E", f[Face::East]},
+                                                                          {"W", f[Face::West]}};
         for (const auto& [letter, face] : distanceFace) {
             Die after = before;
             Game::TurnDie(after, letter);

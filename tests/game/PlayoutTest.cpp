@@ -35,15 +35,15 @@ Node expectedTarget(const Die& d, std::string_view letter) {
     const auto [column, row] = d.Pos;
     switch (letter[0]) {
     case 'N':
-        return {column, wrapped(row - f[North])};
+        return {column, wrapped(row - f[Face::North])};
     case 'S':
-        return {column, wrapped(row + f[South])};
+        return {column, wrapped(row + f[Face::South])};
     case 'E':
-        return {wrapped(column + f[East]), row};
+        return {wrapped(column + f[Face::East]), row};
     case 'W':
-        return {wrapped(column - f[West]), row};
+        return {wrapped(column - f[Face::West]), row};
     default:
-        return {wrapped(column - f[Top]), wrapped(row - f[Top])};
+        return {wrapped(column - f[Face::Top]), wrapped(row - f[Face::Top])};
     }
 }
 

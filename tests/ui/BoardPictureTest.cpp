@@ -110,11 +110,11 @@ void expectDiceOf(const GameState& state, const QImage& picture) {
             const int x0 = 78 + 96 * (die.Pos.column - 1);
             const int y0 = 45 + 80 * (die.Pos.row - 1);
             const Colours colours = side == White ? WhiteDie : BlackDie;
-            expectFace(picture, x0, y0, die.Faces[Top], colours);
-            expectFace(picture, x0, y0 - 22, die.Faces[North], colours);
-            expectFace(picture, x0 + 22, y0, die.Faces[East], colours);
-            expectFace(picture, x0, y0 + 22, die.Faces[South], colours);
-            expectFace(picture, x0 - 22, y0, die.Faces[West], colours);
+            expectFace(picture, x0, y0, die.Faces[Face::Top], colours);
+            expectFace(picture, x0, y0 - 22, die.Faces[Face::North], colours);
+            expectFace(picture, x0 + 22, y0, die.Faces[Face::East], colours);
+            expectFace(picture, x0, y0 + 22, die.Faces[Face::South], colours);
+            expectFace(picture, x0 - 22, y0, die.Faces[Face::West], colours);
         }
     }
 }

@@ -215,8 +215,8 @@ TEST_F(Form1Window, NewGameThrowsTheDiceAndRedraws) {
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(state().WhiteCount, 1);
     EXPECT_EQ(state().BlackCount, 1);
-    EXPECT_EQ(state().WhiteDice[1].Faces[South], 3);
-    EXPECT_EQ(state().BlackDice[1].Faces[South], 5);
+    EXPECT_EQ(state().WhiteDice[1].Faces[Face::South], 3);
+    EXPECT_EQ(state().BlackDice[1].Faces[Face::South], 5);
     // Black's number is higher: black begins.
     EXPECT_EQ(state().SideToMove, Black);
     EXPECT_FALSE(control<QRadioButton>("Option1")->isChecked());
@@ -287,8 +287,8 @@ TEST(Form1OwnRandomSource, DrawsOnlyStartingNumbersTwoToFive) {
     std::set<int> numbers;
     for (int game = 0; game < 200; ++game) {
         form.findChild<QAction*>(QStringLiteral("NewGame"))->trigger();
-        numbers.insert(form.game().WhiteDice[1].Faces[South]);
-        numbers.insert(form.game().BlackDice[1].Faces[South]);
+        numbers.insert(form.game().WhiteDice[1].Faces[Face::South]);
+        numbers.insert(form.game().BlackDice[1].Faces[Face::South]);
     }
     EXPECT_EQ(numbers, (std::set<int>{2, 3, 4, 5}));
 }
