@@ -6,8 +6,9 @@
 namespace tarvok {
 
 // The program's start between creating the application and running its
-// event loop: the message boxes, the main window, shown. main and the
-// start-up benchmark both come through here.
+// event loop: the name, version and icon the desktop shows, the message
+// boxes, the main window, shown. main and the start-up benchmark both come
+// through here.
 class Program {
 public:
     Program();
