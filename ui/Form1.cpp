@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <initializer_list>
@@ -322,7 +323,8 @@ void Form1::exclusively(const std::function<void()>& command) {
 
 // Drawing. The faces are drawn without handing control to the event loop in
 // between: a click waiting there would otherwise run in the middle of the
-// command that is drawing. update() shows the whole picture at once.
+// command that is drawing. The surface repaints the area of the old and the
+// new dice together once control is back in the event loop.
 
 void Form1::RedrawBoard() {
     m_surface->clearLayer();
@@ -334,7 +336,6 @@ void Form1::RedrawBoard() {
             DrawDie(m_game.BlackDice[slot], "B");
         }
     }
-    m_surface->update();
 }
 
 void Form1::DrawDie(const Die& die, std::string_view side) {
@@ -360,16 +361,20 @@ void Form1::DrawDie(const Die& die, std::string_view side) {
 void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {
     const int w = m_penWidth;
     const int size = geometry::FaceUnits * w;
-    m_surface->drawBox(QPoint(CX, CY), QPoint(CX + size, CY + size), w,
-                       toQColor(geometry::BlackRgb), m_fillColor);
-    if (Nr < 1 || Nr > 6) {
-        return;
+    // The square and its pips, handed over together: drawn in this order.
+    std::array<BoardSurface::Box, 7> boxes;
+    std::size_t count = 0;
+    boxes[count++] = BoardSurface::box(QPoint(CX, CY), QPoint(CX + size, CY + size), w,
+                                       toQColor(geometry::BlackRgb), m_fillColor);
+    if (Nr >= 1 && Nr <= 6) {
+        const geometry::PipList& pips = geometry::PipTable[Nr];
+        for (int i = 0; i < pips.count; ++i) {
+            const QPoint corner(CX + pips.pips[i].across * w, CY + pips.pips[i].down * w);
+            boxes[count++] =
+                BoardSurface::box(corner, corner + QPoint(w, w), w, m_foreColor, m_fillColor);
+        }
     }
-    const geometry::PipList& pips = geometry::PipTable[Nr];
-    for (int i = 0; i < pips.count; ++i) {
-        const QPoint corner(CX + pips.pips[i].across * w, CY + pips.pips[i].down * w);
-        m_surface->drawBox(corner, corner + QPoint(w, w), w, m_foreColor, m_fillColor);
-    }
+    m_surface->drawBoxes(std::span(boxes.data(), count));
 }
 
 } // namespace tarvok
