@@ -45,6 +45,9 @@ public:
     // Plays a face as a double-click on it does: MakeMove, then RedrawBoard,
     // unless another command is still running.
     void playFace(const FaceHit& face);
+    // Whether a double-click at the client-area point would play a move: a
+    // face of a die of the side to move whose move that way lands.
+    bool facePlaysAt(QPoint pos) const;
     // 1 until the first die is drawn, 2 from then on.
     int penWidth() const { return m_penWidth; }
 
@@ -53,6 +56,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The load step: seeds the window's own random source from the clock,
@@ -60,6 +64,7 @@ private:
     void Form_Load();
     void createControls();
     void createMenus();
+    void placeClientArea();
 
     void New_Click();
     void NewGame_Click();
@@ -71,6 +76,10 @@ private:
     void Options_Click();
     void Rules_Click();
     void Form1_DblClick(QPoint pos);
+    // The pointing hand over a face that plays, the arrow everywhere else
+    // and while a command runs.
+    void updateCursor(QPoint pos);
+    void updateCursor();
 
     // Runs a command unless another one is still running; see m_handling.
     void exclusively(const std::function<void()>& command);
