@@ -1,12 +1,16 @@
 # make run   installs what is missing, builds and starts the game
 # make test  installs what is missing, builds and runs every test
 # make bench builds and runs the benchmarks
+# make test-sanitize  runs every test under AddressSanitizer and UBSan
+# make fuzz   fuzzes the RTF reader with libFuzzer (FUZZ_TIME seconds, default 600)
+# make monkey plays a long random session on the main window (SEED, EVENTS)
 # make deb   builds the Debian package of the committed tree into dist/
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
 .PHONY: all deps configure build run test bench clean
+.PHONY: test-sanitize fuzz monkey
 .PHONY: deb
 
 all: build
@@ -31,8 +35,45 @@ test: build
 bench: build
 	scripts/run-benchmarks $(BUILD)
 
+# Its own folder. LeakSanitizer is on and needs no suppressions.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+		-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1 \
+	QT_QPA_PLATFORM=offscreen \
+		ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 600
+fuzz:
+	@scripts/install-deps --fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DTARVOK_FUZZ=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_rtf
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
+	QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/tests/fuzz/fuzz_rtf \
+		-max_total_time=$(FUZZ_TIME) -max_len=65536 -timeout=10 -print_final_stats=1 \
+		-artifact_prefix=$(FUZZ_BUILD)/findings/ -seed_inputs=resources/rules.rtf \
+		$(FUZZ_BUILD)/corpus tests/fuzz/corpus; \
+	status=$$?; \
+	echo "Findings, if any, are in $(FUZZ_BUILD)/findings/. To keep one as a regression"; \
+	echo "test, fix the fault, copy the file into tests/fuzz/corpus/ and commit it:"; \
+	echo "make test then reads it on every run."; \
+	exit $$status
+
+SEED ?= 1
+EVENTS ?= 100000
+monkey: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/ui/test_monkey --seed=$(SEED) --events=$(EVENTS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
 
 # Built from a clean copy of the committed tree: nothing uncommitted or
 # built here goes into the package. dpkg-buildpackage leaves the .deb and

@@ -42,46 +42,45 @@ std::string winText(std::int16_t side) {
     return side == White ? "Weiß hat gewonnen!" : "Schwarz hat gewonnen!";
 }
 
-// Every orientation the turns can reach from the starting die, by top,
-// north and east (the rest follows from opposite faces summing to 7).
-class Orientations {
-public:
-    Orientations() {
-        std::array<Die, 24> queue{};
-        int size = 0;
-        auto visit = [&](const Die& d) {
-            bool& seen = m_real[key(d)];
-            if (!seen) {
-                seen = true;
-                queue[size++] = d;
-            }
-        };
-        visit(startingDie(2));
-        for (int i = 0; i < size; ++i) {
-            for (std::string_view letter : Directions) {
-                Die next = queue[i];
-                Game::TurnDie(next, letter);
-                visit(next);
-            }
-        }
-    }
-    bool isReal(const Die& d) const { return m_real[key(d)]; }
-
-private:
-    static int key(const Die& d) {
-        return (d.Faces[Face::Top] * 7 + d.Faces[Face::North]) * 7 + d.Faces[Face::East];
-    }
-    std::array<bool, 7 * 7 * 7> m_real{};
-};
-
+// A die is real when its six faces show 1-6 once each, opposite faces sum
+// to 7, and it has the handedness of the starting die: with 1 on top and 2 to
+// the south, 3 is to the east. Worked out from the geometry of the die alone,
+// so that a wrong TurnDie cannot vouch for itself.
 bool facesFormRealDie(const Die& d) {
-    static const Orientations orientations;
+    // The outward direction of each stored face, and of the bottom, as x
+    // (east), y (north), z (up).
+    struct Direction {
+        int x, y, z;
+    };
+    constexpr std::array<Direction, 6> outward{{
+        {0, 0, 1},  // top
+        {0, 1, 0},  // north
+        {1, 0, 0},  // east
+        {0, -1, 0}, // south
+        {-1, 0, 0}, // west
+        {0, 0, -1}, // bottom
+    }};
     const auto& f = d.Faces;
-    if (std::any_of(f.begin(), f.end(), [](int v) { return v < 1 || v > 6; })) {
+    if (f[Face::North] + f[Face::South] != 7 || f[Face::East] + f[Face::West] != 7) {
         return false;
     }
-    return f[Face::North] + f[Face::South] == 7 && f[Face::East] + f[Face::West] == 7 &&
-           orientations.isReal(d);
+    const std::array<int, 6> values{f[0], f[1], f[2], f[3], f[4], 7 - f[Face::Top]};
+    std::array<const Direction*, 7> of{}; // of[v]: where value v points
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int v = values[i];
+        if (v < 1 || v > 6 || of[v] != nullptr) {
+            return false;
+        }
+        of[v] = &outward[i];
+    }
+    // Rotations keep the sign of (dir 1 x dir 2) . dir 3; a mirror image
+    // flips it. The starting die gives up x south . east = +1.
+    const Direction& a = *of[1];
+    const Direction& b = *of[2];
+    const Direction& c = *of[3];
+    const int handedness = (a.y * b.z - a.z * b.y) * c.x + (a.z * b.x - a.x * b.z) * c.y +
+                           (a.x * b.y - a.y * b.x) * c.z;
+    return handedness == 1;
 }
 
 } // namespace
@@ -159,8 +158,8 @@ void Game::ThrowDice() {
 void Game::AddDie(const Die& die, std::int16_t column, std::int16_t row, std::int16_t side) {
     side = side == White ? White : Black;
     std::int16_t& n = count(side);
-    if (n >= SlotsPerSide) {
-        return; // a side holds seven dice at most; callers offer no eighth
+    if (n >= SlotsPerSide || !BoardTable::isNode(column, row)) {
+        return; // a side holds seven dice at most, on nodes of the board
     }
     ++n;
     Die& slot = dice(side)[n];
@@ -282,6 +281,7 @@ void Game::MakeMove(std::int16_t column, std::int16_t row, std::string_view lett
     SideToMove = static_cast<std::int16_t>(1 - SideToMove);
     m_view->ShowSideToMove(SideToMove);
     ExchangePieces();
+    assert(isConsistent());
 }
 
 void Game::OfferNewDie(const Die& die, std::int16_t side) {
@@ -357,7 +357,9 @@ void Game::ExchangePieces() {
 void Game::RemoveDie(std::int16_t side, std::int16_t slot) {
     DiceList& list = dice(side);
     std::int16_t& n = count(side);
-    assert(slot >= 1 && slot <= n);
+    if (slot < 1 || slot > n) {
+        return;
+    }
     for (int i = slot; i < n; ++i) {
         list[i] = list[i + 1];
     }

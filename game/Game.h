@@ -26,6 +26,9 @@ constexpr std::array<std::string_view, 5> Directions{"N", "S", "E", "W", "T"};
 
 // One cell per node, 1-based. Holds White, Black or Empty; every node reads
 // Empty from construction on, so a request before the first game finds no die.
+// A column or row outside 1-7 is a programmer's error (asserted); in a build
+// without asserts it reads Empty and a write to it is lost, so the board stays
+// as it was.
 class BoardTable {
 public:
     BoardTable() { clear(); }
@@ -35,39 +38,55 @@ public:
     }
     std::int16_t& operator()(int column, int row) {
         assert(isNode(column, row));
+        if (!isNode(column, row)) {
+            m_offBoard = Empty;
+            return m_offBoard;
+        }
         return m_cells[index(column, row)];
     }
     std::int16_t operator()(int column, int row) const {
         assert(isNode(column, row));
-        return m_cells[index(column, row)];
+        return isNode(column, row) ? m_cells[index(column, row)] : Empty;
     }
     std::int16_t& operator[](Node n) { return (*this)(n.column, n.row); }
     std::int16_t operator[](Node n) const { return (*this)(n.column, n.row); }
     void clear() { m_cells.fill(Empty); }
-    friend bool operator==(const BoardTable&, const BoardTable&) = default;
+    friend bool operator==(const BoardTable& a, const BoardTable& b) {
+        return a.m_cells == b.m_cells;
+    }
 
 private:
     static constexpr int index(int column, int row) { return (row - 1) * BoardSize + column - 1; }
     std::array<std::int16_t, BoardSize * BoardSize> m_cells;
+    std::int16_t m_offBoard = Empty; // where writes to no node go
 };
 
 // Seven slots, 1-based. A side's dice stand in slots 1..count; the slots
-// behind them are free (every field 0).
+// behind them are free (every field 0). A slot outside 1-7 is a programmer's
+// error (asserted); without asserts it reads as a free slot and a write to it
+// is lost.
 class DiceList {
 public:
+    static constexpr bool isSlot(int slot) { return slot >= 1 && slot <= SlotsPerSide; }
     Die& operator[](int slot) {
-        assert(slot >= 1 && slot <= SlotsPerSide);
+        assert(isSlot(slot));
+        if (!isSlot(slot)) {
+            m_noSlot = Die{};
+            return m_noSlot;
+        }
         return m_slots[slot - 1];
     }
     const Die& operator[](int slot) const {
-        assert(slot >= 1 && slot <= SlotsPerSide);
-        return m_slots[slot - 1];
+        assert(isSlot(slot));
+        static constexpr Die free{};
+        return isSlot(slot) ? m_slots[slot - 1] : free;
     }
     void clear() { m_slots.fill(Die{}); }
-    friend bool operator==(const DiceList&, const DiceList&) = default;
+    friend bool operator==(const DiceList& a, const DiceList& b) { return a.m_slots == b.m_slots; }
 
 private:
     std::array<Die, SlotsPerSide> m_slots{};
+    Die m_noSlot; // where writes to no slot go
 };
 
 // Thirty text slots, 1-based, filled from slot 1 without gaps. An entry reads
@@ -78,21 +97,27 @@ public:
     static constexpr int Slots = 30;
     static constexpr std::size_t EntryLength = 4;
 
-    // The empty text for an empty slot.
+    static constexpr bool isSlot(int slot) { return slot >= 1 && slot <= Slots; }
+
+    // The empty text for an empty slot. Like the other tables, a slot
+    // outside 1..Slots is asserted, and without asserts reads empty and
+    // takes no entry.
     std::string_view operator[](int slot) const {
-        const auto& entry = m_entries[index(slot)];
+        assert(isSlot(slot));
+        if (!isSlot(slot)) {
+            return {};
+        }
+        const auto& entry = m_entries[slot - 1];
         return {entry.data(), entry[0] == '\0' ? 0 : EntryLength};
     }
     void set(int slot, std::string_view entry) {
-        assert(entry.size() == EntryLength);
-        entry.copy(m_entries[index(slot)].data(), EntryLength);
+        assert(isSlot(slot) && entry.size() == EntryLength);
+        if (isSlot(slot) && entry.size() == EntryLength) {
+            entry.copy(m_entries[slot - 1].data(), EntryLength);
+        }
     }
 
 private:
-    static int index(int slot) {
-        assert(slot >= 1 && slot <= Slots);
-        return slot - 1;
-    }
     std::array<std::array<char, EntryLength>, Slots> m_entries{};
 };
 
@@ -111,7 +136,8 @@ struct GameState {
     std::int16_t count(std::int16_t side) const { return side == White ? WhiteCount : BlackCount; }
 
     // Checks every invariant: compact lists, board agrees with the lists,
-    // faces form a real die. On failure, says why in *why when given.
+    // faces form a real die. On failure, says why in *why when given. Knows
+    // the die from its geometry, not from TurnDie, so a wrong turn fails it.
     bool isConsistent(std::string* why = nullptr) const;
 
     friend bool operator==(const GameState&, const GameState&) = default;
@@ -131,6 +157,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     void ThrowDice();
+    // Does nothing for a node outside the board or a side that holds seven.
     void AddDie(const Die& die, std::int16_t column, std::int16_t row, std::int16_t side);
 
     static Node MoveTarget(const Die& die, std::string_view letter);
@@ -141,6 +168,7 @@ public:
     void MakeMove(std::int16_t column, std::int16_t row, std::string_view letter);
     void OfferNewDie(const Die& die, std::int16_t side);
     void ExchangePieces();
+    // Does nothing for a slot outside 1..count of the side.
     void RemoveDie(std::int16_t side, std::int16_t slot);
 
 private:

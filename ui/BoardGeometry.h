@@ -10,6 +10,11 @@ namespace tarvok::geometry {
 constexpr int ClientWidth = 877;
 constexpr int ClientHeight = 597;
 
+// The part of the client area that the board's lines and marks and every
+// die lie in; right of it and below it there is only the background.
+constexpr int BoardAreaWidth = 700;
+constexpr int BoardAreaHeight = 571;
+
 // Node (column c, row r), both 1-based, lies at
 // (NodeX + ColumnPitch * (c - 1), NodeY + RowPitch * (r - 1)).
 constexpr int NodeX = 88;

@@ -1,6 +1,7 @@
 #include "ui/BoardSurface.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 
@@ -8,65 +9,112 @@
 
 namespace tarvok {
 
-BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+const QRect BoardArea(0, 0, geometry::BoardAreaWidth, geometry::BoardAreaHeight);
+
+// The pixel that holds the point, also at fractional scale factors.
+QPoint pixelAt(QPointF pos) {
+    return {int(std::floor(pos.x())), int(std::floor(pos.y()))};
+}
+
+// fillRect covers exact pixels; a pen would straddle the box's edge.
+void paintBox(QPainter& painter, const BoardSurface::Box& box) {
+    painter.fillRect(box.rect, box.outline);
+    const QRect inside =
+        box.rect.adjusted(box.penWidth, box.penWidth, -box.penWidth, -box.penWidth);
+    if (inside.isValid()) {
+        painter.fillRect(inside, box.fill);
+    }
+}
+
+QRect boundsOf(std::span<const BoardSurface::Box> boxes) {
+    QRect bounds;
+    for (const BoardSurface::Box& box : boxes) {
+        bounds |= box.rect;
+    }
+    return bounds;
+}
+
+} // namespace
+
+BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
+    // paintEvent covers every pixel it is asked for.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    rebuild();
+}
 
 QSize BoardSurface::sizeHint() const {
     return {geometry::ClientWidth, geometry::ClientHeight};
 }
 
 void BoardSurface::clearLayer() {
+    const QRect old = boundsOf(m_boxes);
     m_boxes.clear();
-    m_paintedBoxes = 0;
-    m_layerCleared = true;
-}
-
-void BoardSurface::drawBox(QPoint corner1, QPoint corner2, int penWidth, QColor outline,
-                           QColor fill) {
-    // Recorded now, painted onto the layer by the next paint, all with one
-    // painter: a full board is some three hundred boxes.
-    m_boxes.push_back({QRect(corner1, corner2).normalized(), penWidth, outline, fill});
-}
-
-void BoardSurface::updateLayer() {
-    const qreal ratio = devicePixelRatioF();
-    if (m_layer.isNull() || m_layer.devicePixelRatio() != ratio) {
-        // The dice never reach beyond the client area's first size, so the
-        // layer keeps that size whatever the window's.
-        const QSize pixels(std::ceil(geometry::ClientWidth * ratio),
-                           std::ceil(geometry::ClientHeight * ratio));
-        m_layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_layer.setDevicePixelRatio(ratio);
-        m_layerCleared = true;
-    }
-    if (m_layerCleared) {
-        m_layer.fill(Qt::transparent);
-        m_paintedBoxes = 0;
-        m_layerCleared = false;
-    }
-    if (m_paintedBoxes == m_boxes.size()) {
+    if (old.isEmpty()) {
         return;
     }
-    // fillRect covers exact pixels; a pen would straddle the box's edge.
-    QPainter painter(&m_layer);
-    for (; m_paintedBoxes < m_boxes.size(); ++m_paintedBoxes) {
-        const Box& box = m_boxes[m_paintedBoxes];
-        painter.fillRect(box.rect, box.outline);
-        const QRect inside =
-            box.rect.adjusted(box.penWidth, box.penWidth, -box.penWidth, -box.penWidth);
-        if (inside.isValid()) {
-            painter.fillRect(inside, box.fill);
-        }
-    }
+    // The whole board, not clipped to the old dice: a clip moves the
+    // rasterizer's start on a long thick line, and with it an edge pixel.
+    QPainter painter(&m_picture);
+    paintBoard(painter);
+    update(old);
 }
 
-void BoardSurface::paintEvent(QPaintEvent*) {
-    updateLayer();
-    QPainter painter(this);
+void BoardSurface::drawBoxes(std::span<const Box> boxes) {
+    m_boxes.insert(m_boxes.end(), boxes.begin(), boxes.end());
+    QPainter painter(&m_picture);
+    for (const Box& box : boxes) {
+        paintBox(painter, box);
+    }
+    update(boundsOf(boxes));
+}
+
+void BoardSurface::rebuild() {
+    const qreal ratio = devicePixelRatioF();
+    m_picture =
+        QImage(QSize(std::ceil(BoardArea.width() * ratio), std::ceil(BoardArea.height() * ratio)),
+               QImage::Format_RGB32);
+    m_picture.setDevicePixelRatio(ratio);
+    QPainter painter(&m_picture);
     paintBoard(painter);
-    painter.drawImage(QPoint(0, 0), m_layer);
+    for (const Box& box : m_boxes) {
+        paintBox(painter, box);
+    }
+    update();
+}
+
+bool BoardSurface::event(QEvent* event) {
+    // Qt 6.4 tells a widget of its first or a new screen, and so of a new
+    // pixel ratio, only through this internal event.
+    bool newRatio = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    newRatio = newRatio || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    if (newRatio && devicePixelRatioF() != m_picture.devicePixelRatio()) {
+        rebuild();
+    }
+    return QWidget::event(event);
+}
+
+void BoardSurface::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        rebuild();
+    }
+    QWidget::changeEvent(event);
+}
+
+void BoardSurface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_picture);
+    for (const QRect& rect : event->region() - BoardArea) {
+        painter.fillRect(rect, palette().window());
+    }
 }
 
 void BoardSurface::paintBoard(QPainter& painter) const {
+    painter.fillRect(BoardArea, palette().window());
     const QColor windowText = palette().color(QPalette::WindowText);
     for (const geometry::Line& line : geometry::Lines) {
         // Square caps close the corners where the borders meet.
@@ -90,9 +138,12 @@ void BoardSurface::mouseDoubleClickEvent(QMouseEvent* event) {
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    // The pixel that holds the point, also at fractional scale factors.
-    const QPointF pos = event->position();
-    emit doubleClicked(QPoint(int(std::floor(pos.x())), int(std::floor(pos.y()))));
+    emit doubleClicked(pixelAt(event->position()));
+}
+
+void BoardSurface::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved(pixelAt(event->position()));
+    QWidget::mouseMoveEvent(event);
 }
 
 } // namespace tarvok

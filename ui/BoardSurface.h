@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <span>
 #include <vector>
 
 namespace tarvok {
@@ -16,49 +17,64 @@ inline QColor toQColor(geometry::Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-// The main window's client area: paints the static board (lines and start
-// marks) and, over it, a retained drawing layer that only its owner changes.
-// Reports double-clicks on its free surface.
+// The main window's client area: the static board (lines and start marks)
+// and, over it, a drawing layer that only its owner changes. Both live in
+// one cached picture that a paint only copies to the screen. Reports
+// double-clicks and pointer moves on its free surface.
 class BoardSurface : public QWidget {
     Q_OBJECT
 public:
-    explicit BoardSurface(QWidget* parent = nullptr);
-
-    QSize sizeHint() const override;
-
-    // The drawing layer. Its content survives every repaint until cleared.
-    void clearLayer();
-    // A box covers the pixels from corner1 to corner2, both included; its
-    // outermost penWidth pixels on every side are the outline, the rest is
-    // filled. A box no wider than 2 x penWidth is outline only.
-    void drawBox(QPoint corner1, QPoint corner2, int penWidth, QColor outline, QColor fill);
-
-signals:
-    // pos: the pixel of the client area under the pointer.
-    void doubleClicked(QPoint pos);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
+    // A box covers the pixels from one corner to the other, both included;
+    // its outermost penWidth pixels on every side are the outline, the rest
+    // is filled. A box no wider than 2 x penWidth is outline only.
     struct Box {
         QRect rect;
         int penWidth;
         QColor outline;
         QColor fill;
     };
-    void paintBoard(QPainter& painter) const;
-    // Brings the layer up to date with the boxes drawn since the last paint,
-    // at the current device pixel ratio.
-    void updateLayer();
+    static Box box(QPoint corner1, QPoint corner2, int penWidth, QColor outline, QColor fill) {
+        return {QRect(corner1, corner2).normalized(), penWidth, outline, fill};
+    }
 
-    // Every box since the last clear, kept so that the layer can be made
-    // anew, crisp, when the device pixel ratio changes.
+    explicit BoardSurface(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    // The drawing layer. Clearing takes every box off the board; boxes are
+    // drawn in order, each over what is there. Each call changes the picture
+    // at once and asks for a repaint of the area it changed only.
+    void clearLayer();
+    void drawBoxes(std::span<const Box> boxes);
+
+signals:
+    // pos: the pixel of the client area under the pointer.
+    void doubleClicked(QPoint pos);
+    // Also without a button held; pos as for doubleClicked.
+    void pointerMoved(QPoint pos);
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // Makes the picture anew from the board and m_boxes, at the screen's
+    // current device pixel ratio and in the current palette.
+    void rebuild();
+    // The board alone, over the whole board area.
+    void paintBoard(QPainter& painter) const;
+
+    // The boxes drawn since the last clear: the source of the dice in
+    // m_picture, kept to make it anew at another pixel ratio or palette.
     std::vector<Box> m_boxes;
-    std::size_t m_paintedBoxes = 0; // how many of m_boxes the layer shows
-    bool m_layerCleared = true;
-    QImage m_layer;
+    // Derived from m_boxes: the board with the boxes over it, opaque, at
+    // the device pixel ratio of the screen. It covers the board's part of
+    // the client area (geometry::BoardAreaWidth x BoardAreaHeight); the rest
+    // is plain background.
+    QImage m_picture;
 };
 
 } // namespace tarvok

@@ -7,17 +7,22 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFont>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 
 namespace tarvok {
 
@@ -48,14 +53,24 @@ Form1::Form1(Dialogs& dialogs, RandomSource random, QWidget* parent)
     setWindowTitle(QStringLiteral("Tarvok"));
     createControls();
     createMenus();
+    placeClientArea();
+    Form_Load();
+}
+
+void Form1::placeClientArea() {
+    // The menu bar's height comes from the style and font in use, and its
+    // size hint can be a pixel short of it (the windows style's is): let the
+    // layout settle at the client area's width, then measure.
+    ensurePolished();
+    resize(geometry::ClientWidth, geometry::ClientHeight);
+    layout()->invalidate();
+    layout()->activate();
+    const int menuHeight = centralWidget()->y();
 
     // The client area's top left corner at (76, 120) on the screen. The
     // window's geometry excludes the frame but includes the menu bar.
-    const int menuHeight = menuBar()->sizeHint().height();
     setGeometry(QRect(QPoint(76, 120 - menuHeight),
                       QSize(geometry::ClientWidth, geometry::ClientHeight + menuHeight)));
-
-    Form_Load();
 }
 
 Form1::~Form1() = default;
@@ -76,6 +91,7 @@ void Form1::createControls() {
     m_surface = new BoardSurface;
     setCentralWidget(m_surface);
     connect(m_surface, &BoardSurface::doubleClicked, this, &Form1::Form1_DblClick);
+    connect(m_surface, &BoardSurface::pointerMoved, this, qOverload<QPoint>(&Form1::updateCursor));
 
     // Created in tab order: New, Move, Exit, Option1, Option2, Frame1, Label1,
     // Label2. (setTabOrder ignores widgets that take no focus.)
@@ -87,6 +103,7 @@ void Form1::createControls() {
     for (QPushButton* button : {m_new, m_move, m_exit}) {
         button->setAutoDefault(false);
         button->setDefault(false);
+        button->installEventFilter(this); // Enter presses it; see eventFilter
     }
     connect(m_new, &QPushButton::clicked, this, &Form1::New_Click);
     connect(m_move, &QPushButton::clicked, this, &Form1::Move_Click);
@@ -114,6 +131,12 @@ void Form1::createControls() {
         option->setEnabled(false);
         option->setAttribute(Qt::WA_NoMousePropagation);
         option->raise(); // over the frame
+    }
+    // The controls would otherwise show the board's cursor, a pointing hand
+    // when the pointer jumped onto one straight from a face that plays.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_new, m_move, m_exit, m_option1, m_option2, m_frame1}) {
+        control->setCursor(Qt::ArrowCursor);
     }
     m_new->setFocus();
 }
@@ -160,6 +183,52 @@ void Form1::ShowSideToMove(std::int16_t side) {
 
 FaceHit Form1::FaceAtPoint(int x, int y) const {
     return tarvok::FaceAtPoint(x, y, m_penWidth);
+}
+
+bool Form1::facePlaysAt(QPoint pos) const {
+    const FaceHit hit = FaceAtPoint(pos.x(), pos.y());
+    if (hit.letter.empty()) {
+        return false;
+    }
+    // Only the side to move's own dice play; no die stands beyond the board.
+    const DiceList& dice = m_game.dice(m_game.SideToMove);
+    const Node node{static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row)};
+    for (int slot = 1; slot <= m_game.count(m_game.SideToMove); ++slot) {
+        if (dice[slot].Pos == node) {
+            return m_game.TestMove(dice[slot], hit.letter);
+        }
+    }
+    return false;
+}
+
+void Form1::updateCursor(QPoint pos) {
+    const bool plays = !m_handling && m_surface->rect().contains(pos) && facePlaysAt(pos);
+    const Qt::CursorShape shape = plays ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    // Pointer moves come often; only a change of shape reaches the platform.
+    if (m_surface->cursor().shape() != shape) {
+        m_surface->setCursor(shape);
+    }
+}
+
+void Form1::updateCursor() {
+    updateCursor(m_surface->mapFromGlobal(QCursor::pos()));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // Enter presses the focused button as Space does, as on the desktops the
+    // game is at home on. autoDefault would do the same, but some styles then
+    // frame the buttons differently, and holding Enter would repeat.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (!key->isAutoRepeat()) {
+                button->click();
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // Commands. Each runs to its end before the next input is taken: modal boxes
@@ -243,13 +312,19 @@ void Form1::exclusively(const std::function<void()>& command) {
     if (m_handling) {
         return;
     }
-    const QScopedValueRollback<bool> busy(m_handling, true);
-    command();
+    {
+        const QScopedValueRollback<bool> busy(m_handling, true);
+        updateCursor();
+        command();
+    }
+    // The dice may have moved under a pointer that has not.
+    updateCursor();
 }
 
 // Drawing. The faces are drawn without handing control to the event loop in
 // between: a click waiting there would otherwise run in the middle of the
-// command that is drawing. update() shows the whole picture at once.
+// command that is drawing. The surface repaints the area of the old and the
+// new dice together once control is back in the event loop.
 
 void Form1::RedrawBoard() {
     m_surface->clearLayer();
@@ -261,7 +336,6 @@ void Form1::RedrawBoard() {
             DrawDie(m_game.BlackDice[slot], "B");
         }
     }
-    m_surface->update();
 }
 
 void Form1::DrawDie(const Die& die, std::string_view side) {
@@ -287,16 +361,20 @@ void Form1::DrawDie(const Die& die, std::string_view side) {
 void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {
     const int w = m_penWidth;
     const int size = geometry::FaceUnits * w;
-    m_surface->drawBox(QPoint(CX, CY), QPoint(CX + size, CY + size), w,
-                       toQColor(geometry::BlackRgb), m_fillColor);
-    if (Nr < 1 || Nr > 6) {
-        return;
+    // The square and its pips, handed over together: drawn in this order.
+    std::array<BoardSurface::Box, 7> boxes;
+    std::size_t count = 0;
+    boxes[count++] = BoardSurface::box(QPoint(CX, CY), QPoint(CX + size, CY + size), w,
+                                       toQColor(geometry::BlackRgb), m_fillColor);
+    if (Nr >= 1 && Nr <= 6) {
+        const geometry::PipList& pips = geometry::PipTable[Nr];
+        for (int i = 0; i < pips.count; ++i) {
+            const QPoint corner(CX + pips.pips[i].across * w, CY + pips.pips[i].down * w);
+            boxes[count++] =
+                BoardSurface::box(corner, corner + QPoint(w, w), w, m_foreColor, m_fillColor);
+        }
     }
-    const geometry::PipList& pips = geometry::PipTable[Nr];
-    for (int i = 0; i < pips.count; ++i) {
-        const QPoint corner(CX + pips.pips[i].across * w, CY + pips.pips[i].down * w);
-        m_surface->drawBox(corner, corner + QPoint(w, w), w, m_foreColor, m_fillColor);
-    }
+    m_surface->drawBoxes(std::span(boxes.data(), count));
 }
 
 } // namespace tarvok

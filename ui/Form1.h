@@ -42,6 +42,9 @@ public:
 
     // The face under a client-area point, for the window's current pen width.
     FaceHit FaceAtPoint(int x, int y) const;
+    // Whether a double-click at the client-area point would play a move: a
+    // face of a die of the side to move whose move that way lands.
+    bool facePlaysAt(QPoint pos) const;
     // 1 until the first die is drawn, 2 from then on.
     int penWidth() const { return m_penWidth; }
 
@@ -50,6 +53,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The load step: seeds the window's own random source from the clock,
@@ -57,6 +61,7 @@ private:
     void Form_Load();
     void createControls();
     void createMenus();
+    void placeClientArea();
 
     void New_Click();
     void NewGame_Click();
@@ -68,6 +73,10 @@ private:
     void Options_Click();
     void Rules_Click();
     void Form1_DblClick(QPoint pos);
+    // The pointing hand over a face that plays, the arrow everywhere else
+    // and while a command runs.
+    void updateCursor(QPoint pos);
+    void updateCursor();
 
     // Runs a command unless another one is still running; see m_handling.
     void exclusively(const std::function<void()>& command);

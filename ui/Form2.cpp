@@ -27,11 +27,9 @@ Form2::Form2(QWidget* parent)
     m_richTextBox->setReadOnly(true);
     m_richTextBox->setFocusPolicy(Qt::StrongFocus);
 
+    // The view keeps its palette's Base ground and Text ink, the desktop's
+    // pair for text: readable on a dark or high-contrast desktop too.
     m_richTextBox->setFont(classicFont());
-
-    QPalette palette = m_richTextBox->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    m_richTextBox->setPalette(palette);
 
     QFile file(QStringLiteral(":/rules.rtf"));
     if (file.open(QIODevice::ReadOnly)) {

@@ -72,10 +72,15 @@ public:
     explicit Reader(QByteArrayView source)
         : m_source(source), m_document(std::make_unique<QTextDocument>()),
           m_cursor(m_document.get()) {
+        m_document->setUndoRedoEnabled(false); // a shown document, never edited
         m_groups.emplace_back();
     }
 
     std::unique_ptr<QTextDocument> read() {
+        // One edit block: the document lays itself out once at the end, not
+        // after every run of text, which made the work grow with the square
+        // of a paragraph's runs.
+        m_cursor.beginEditBlock();
         while (m_pos < m_source.size() && !m_finished) {
             const char c = m_source[m_pos++];
             switch (c) {
@@ -97,6 +102,7 @@ public:
             }
         }
         flush();
+        m_cursor.endEditBlock();
         return std::move(m_document);
     }
 

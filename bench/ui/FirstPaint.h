@@ -6,6 +6,10 @@
 #include <QObject>
 #include <QWidget>
 
+#include <sys/resource.h>
+
+#include <cstdio>
+
 // Ends the event loop once the central widget of a main window has had its
 // first paint event. Installed on the application before any window exists.
 class QuitAfterFirstPaint : public QObject {
@@ -26,3 +30,12 @@ public:
 private:
     bool m_painted = false;
 };
+
+// Prints the peak resident memory of the process so far, in KiB, for the
+// startup-time script; passes the exit code through.
+inline int reportPeakMemory(int exitCode) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%ld\n", usage.ru_maxrss);
+    return exitCode;
+}

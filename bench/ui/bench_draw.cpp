@@ -1,11 +1,17 @@
 // Drawing a full board: fourteen dice, every face with pips, and the paint
-// of the client area that shows them.
+// of the client area that shows them, beside the floor that any paint of
+// the client area costs: copying an opaque image of its size. And the
+// pointer moving over that board.
 
 #include "game/Notation.h"
+#include "ui/BoardGeometry.h"
 #include "ui/Form1.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -30,10 +36,12 @@ constexpr std::string_view FullBoard = "W5631 ..... B1453 ..... W2136 ..... B451
                                        "..... ..... ..... ..... ..... ..... .....\n"
                                        "W1453 ..... ..... ..... ..... ..... B1532";
 
+const QSize ClientSize(geometry::ClientWidth, geometry::ClientHeight);
+
 struct Window {
     SilentDialogs dialogs;
     Form1 form{dialogs, [] { return 0.5; }};
-    QImage picture{877, 597, QImage::Format_RGB32};
+    QImage picture{ClientSize, QImage::Format_RGB32};
 
     Window() {
         const auto position = parsePosition(FullBoard);
@@ -42,34 +50,116 @@ struct Window {
         }
         static_cast<GameState&>(form.game()) = *position;
         form.show();
+        while (!form.windowHandle()->isExposed()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        form.RedrawBoard();
+        QCoreApplication::processEvents();
     }
+    QWidget* surface() { return form.centralWidget(); }
 };
+
+// The floor: one opaque image of the client area's size onto another.
+void CopyOpaqueImage(benchmark::State& state) {
+    QImage source(ClientSize, QImage::Format_RGB32);
+    source.fill(Qt::gray);
+    QImage target(ClientSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.drawImage(QPoint(0, 0), source);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+// An expose: the board surface painted again with nothing changed.
+void PaintUnchanged(benchmark::State& state) {
+    Window window;
+    for (auto _ : state) {
+        window.surface()->render(&window.picture, QPoint(), QRegion(),
+                                 QWidget::DrawWindowBackground);
+        benchmark::DoNotOptimize(window.picture.constBits());
+    }
+}
+
+void PaintUnchangedWithChildren(benchmark::State& state) {
+    Window window;
+    for (auto _ : state) {
+        window.surface()->render(&window.picture);
+        benchmark::DoNotOptimize(window.picture.constBits());
+    }
+}
 
 void RedrawBoardAndPaint(benchmark::State& state) {
     Window window;
     for (auto _ : state) {
         window.form.RedrawBoard();
-        window.form.centralWidget()->render(&window.picture);
+        window.surface()->render(&window.picture, QPoint(), QRegion(),
+                                 QWidget::DrawWindowBackground);
         benchmark::DoNotOptimize(window.picture.constBits());
     }
 }
-BENCHMARK(RedrawBoardAndPaint)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+
+// As on screen: the repaint that RedrawBoard asks for, through the window's
+// backing store, of whatever it marked dirty (children included).
+void RedrawBoardAndRepaint(benchmark::State& state) {
+    Window window;
+    for (auto _ : state) {
+        window.form.RedrawBoard();
+        QCoreApplication::sendPostedEvents();
+    }
+}
 
 void RedrawBoardOnly(benchmark::State& state) {
     Window window;
     for (auto _ : state) {
         window.form.RedrawBoard();
     }
+    QCoreApplication::sendPostedEvents();
 }
+
+// One pointer move: the event, the face under it, whether its move lands,
+// and the cursor shape when that changes (it does, many times a sweep).
+void PointerMoveAcrossTheBoard(benchmark::State& state) {
+    Window window;
+    QWidget* board = window.form.centralWidget();
+    int x = 20;
+    for (auto _ : state) {
+        const QPointF point(x, 56);
+        QMouseEvent move(QEvent::MouseMove, point, board->mapToGlobal(point), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(board, &move);
+        x = x < 720 ? x + 1 : 20;
+    }
+}
+} // namespace
+
+BENCHMARK(CopyOpaqueImage)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(PaintUnchanged)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(PaintUnchangedWithChildren)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(RedrawBoardAndPaint)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(RedrawBoardAndRepaint)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(RedrawBoardOnly)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
-} // namespace
+BENCHMARK(PointerMoveAcrossTheBoard)->Repetitions(10)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {

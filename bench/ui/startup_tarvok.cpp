@@ -11,5 +11,5 @@ int main(int argc, char* argv[]) {
     QuitAfterFirstPaint quit;
     app.installEventFilter(&quit);
     tarvok::Program program;
-    return QApplication::exec();
+    return reportPeakMemory(QApplication::exec());
 }

@@ -1,4 +1,5 @@
 #include "TestDoubles.h"
+#include "tests/common/ExpectedTarget.h"
 
 #include <algorithm>
 #include <array>
@@ -25,11 +26,6 @@ const std::array<Die, 24>& allOrientations() {
 bool isRealOrientation(const Die& d) {
     return std::any_of(allOrientations().begin(), allOrientations().end(),
                        [&](const Die& o) { return o.Faces == d.Faces; });
-}
-
-// ((x - 1) mod 7) + 1 for any x.
-std::int16_t wrapped(int x) {
-    return static_cast<std::int16_t>(((x - 1) % 7 + 7) % 7 + 1);
 }
 
 using Faces = std::array<std::int16_t, 5>;

@@ -3,6 +3,7 @@
 // every call, and every outcome against what the choice must lead to.
 
 #include "TestDoubles.h"
+#include "tests/common/ExpectedTarget.h"
 
 #include <array>
 #include <cmath>
@@ -23,28 +24,6 @@ constexpr int CallsWithoutAMoveBeforeANewGame = 200;
 
 bool isDirection(std::string_view letter) {
     return letter == "N" || letter == "S" || letter == "E" || letter == "W" || letter == "T";
-}
-
-std::int16_t wrapped(int x) {
-    return static_cast<std::int16_t>(((x - 1) % 7 + 7) % 7 + 1);
-}
-
-// Where the die must land, worked out here rather than asked of the engine.
-Node expectedTarget(const Die& d, std::string_view letter) {
-    const auto& f = d.Faces;
-    const auto [column, row] = d.Pos;
-    switch (letter[0]) {
-    case 'N':
-        return {column, wrapped(row - f[Face::North])};
-    case 'S':
-        return {column, wrapped(row + f[Face::South])};
-    case 'E':
-        return {wrapped(column + f[Face::East]), row};
-    case 'W':
-        return {wrapped(column - f[Face::West]), row};
-    default:
-        return {wrapped(column - f[Face::Top]), wrapped(row - f[Face::Top])};
-    }
 }
 
 bool isBlocked(const GameState& s, const Die& d) {

@@ -56,7 +56,7 @@ TEST_F(Form2Test, ResizingMovesNothing) {
     EXPECT_EQ(m_box->geometry(), ControlPlace);
 }
 
-TEST_F(Form2Test, ControlHasItsDefaultFontAndTheWindowBackground) {
+TEST_F(Form2Test, ControlHasItsDefaultFont) {
     const QFont font = m_box->font();
     EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
@@ -64,13 +64,54 @@ TEST_F(Form2Test, ControlHasItsDefaultFontAndTheWindowBackground) {
     EXPECT_FALSE(font.italic());
     EXPECT_FALSE(font.underline());
     EXPECT_FALSE(font.strikeOut());
+}
 
-    const QColor window = m_form.palette().color(QPalette::Window);
-    ASSERT_NE(QApplication::palette().color(QPalette::Base), window)
-        << "the check below needs a base colour other than the window's";
-    QImage image(m_box->viewport()->size(), QImage::Format_RGB32);
-    m_box->viewport()->render(&image);
-    EXPECT_EQ(image.pixelColor(1, 1), window) << "inside the document's margin";
+QPalette desktopPalette(QColor window, QColor base, QColor text) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    return palette;
+}
+
+// The text view's ground is the desktop's text ground (Base, white on a usual
+// desktop), not the grey of dialog faces; on a dark desktop the text follows.
+TEST(Form2Palette, PaintsTheTextOnTheDesktopsBaseColourInItsTextColour) {
+    struct Case {
+        const char* name;
+        QPalette palette;
+    };
+    const Case cases[] = {
+        {"the style's own", QApplication::palette()},
+        {"dark", desktopPalette(QColor(200, 200, 200), QColor(30, 30, 30), QColor(235, 235, 235))},
+        {"high contrast", desktopPalette(Qt::white, Qt::black, Qt::yellow)},
+    };
+    const QPalette original = QApplication::palette();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::setPalette(c.palette);
+        const QColor base = c.palette.color(QPalette::Base);
+        const QColor text = c.palette.color(QPalette::Text);
+        ASSERT_NE(base, c.palette.color(QPalette::Window));
+
+        Form2 form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QTextEdit* box = richTextBox(form);
+        ASSERT_NE(box, nullptr);
+        QImage image(box->viewport()->size(), QImage::Format_RGB32);
+        box->viewport()->render(&image);
+        EXPECT_EQ(image.pixelColor(1, 1).name(), base.name()) << "inside the document's margin";
+        // The glyphs' solid strokes carry the text colour.
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                inked += image.pixelColor(x, y) == text;
+            }
+        }
+        EXPECT_GT(inked, 100) << "no text drawn in the palette's text colour";
+    }
+    QApplication::setPalette(original);
 }
 
 TEST_F(Form2Test, ShowsTheRulesDocumentInItsOwnFontWithHalfInchTabs) {

@@ -1,8 +1,11 @@
 #include "UiTestSupport.h"
 
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 #include <array>
+#include <map>
 #include <vector>
 
 namespace tarvok::test {
@@ -116,8 +119,67 @@ void expectDiceOf(const GameState& state, const QImage& picture) {
     }
 }
 
+// The board's lines, one row each: a point on the line, the direction across
+// it, and how many pixels the line covers across there: the line's colour
+// holds on them, the pixel one further out on either side is background.
+// The points lie on no other line, mark or die of an empty board.
+struct Span {
+    int before;
+    int after;
+};
+struct LineProbe {
+    int line;
+    QPoint on;
+    QPoint across;
+    Span covers;
+};
+constexpr Span Thin{0, 0};          // a 1-pixel diagonal: one pixel a column
+constexpr Span Thick{1, 1};         // 3 pixels, the point in the middle
+constexpr Span ThickDiagonal{2, 1}; // 3 pixels wide at a slant: 4 pixels a column
+const LineProbe LineProbes[] = {
+    {1, {664, 100}, {1, 0}, Thick},  {2, {130, 536}, {0, 1}, Thick},
+    {3, {88, 100}, {1, 0}, Thick},   {4, {130, 56}, {0, 1}, Thick},
+    {5, {376, 100}, {1, 0}, Thick},  {6, {348, 272}, {0, 1}, ThickDiagonal},
+    {7, {32, 18}, {1, 0}, Thick},    {8, {42, 8}, {0, 1}, Thick},
+    {9, {130, 296}, {0, 1}, Thick},  {10, {130, 136}, {0, 1}, Thick},
+    {11, {130, 216}, {0, 1}, Thick}, {12, {130, 376}, {0, 1}, Thick},
+    {13, {130, 456}, {0, 1}, Thick}, {14, {184, 100}, {1, 0}, Thick},
+    {15, {280, 100}, {1, 0}, Thick}, {16, {472, 100}, {1, 0}, Thick},
+    {17, {568, 100}, {1, 0}, Thick}, {18, {136, 176}, {0, 1}, Thin},
+    {19, {136, 256}, {0, 1}, Thin},  {20, {136, 336}, {0, 1}, Thin},
+    {21, {136, 416}, {0, 1}, Thin},  {22, {136, 496}, {0, 1}, Thin},
+    {23, {232, 96}, {0, 1}, Thin},   {24, {328, 96}, {0, 1}, Thin},
+    {25, {424, 96}, {0, 1}, Thin},   {26, {520, 96}, {0, 1}, Thin},
+    {27, {616, 96}, {0, 1}, Thin},
+};
+
 class BoardPicture : public WindowTest {
 protected:
+    // What the screen shows of the client area, once every repaint asked
+    // for has reached it.
+    QImage onScreen() {
+        QApplication::processEvents();
+        const QPixmap window = form.screen()->grabWindow(form.winId());
+        const qreal ratio = client()->devicePixelRatioF();
+        const QRect area(client()->mapTo(&form, QPoint(0, 0)) * ratio, client()->size() * ratio);
+        return window.copy(area).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    void expectLines(const QImage& picture, QRgb colour) {
+        for (const LineProbe& probe : LineProbes) {
+            SCOPED_TRACE(::testing::Message() << "Line" << probe.line);
+            for (int step = -probe.covers.before; step <= probe.covers.after; ++step) {
+                const QPoint p = probe.on + probe.across * step;
+                EXPECT_EQ(picture.pixel(p), colour) << "on the line at " << p.x() << ", " << p.y();
+            }
+            for (int step : {-probe.covers.before - 1, probe.covers.after + 1}) {
+                const QPoint p = probe.on + probe.across * step;
+                EXPECT_EQ(picture.pixel(p), background())
+                    << "beside the line at " << p.x() << ", " << p.y();
+            }
+        }
+    }
+
     QRgb windowText() { return client()->palette().color(QPalette::WindowText).rgb(); }
     QRgb background() { return client()->palette().color(QPalette::Window).rgb(); }
 
@@ -169,6 +231,27 @@ TEST_F(BoardPicture, ShowsTheBoardAndNoDiceBeforeTheFirstGame) {
     EXPECT_EQ(picture.pixel(89, 536), WhiteRgb);
     EXPECT_EQ(picture.pixel(60, 536), background());
     EXPECT_EQ(picture.pixel(665, 30), background());
+}
+
+TEST_F(BoardPicture, DrawsEveryLineInItsPlaceAndWidth) {
+    expectLines(clientPicture(form), windowText());
+}
+
+TEST_F(BoardPicture, DrawsTheLinesAndShape1sBorderInTheWindowTextColour) {
+    newGame(3, 5);
+    QPalette palette = form.palette();
+    const QColor darkRed(139, 0, 0);
+    palette.setColor(QPalette::WindowText, darkRed);
+    form.setPalette(palette);
+    const QImage picture = clientPicture(form);
+    expectLines(picture, darkRed.rgb());
+    expectStartingDice(picture);                      // still there
+    EXPECT_EQ(picture.pixel(648, 40), darkRed.rgb()); // Shape1's border
+    EXPECT_EQ(picture.pixel(680, 72), darkRed.rgb());
+    EXPECT_EQ(picture.pixel(649, 41), BlackRgb);
+    EXPECT_EQ(picture.pixel(72, 520), BlackRgb); // Shape2's border stays black
+    EXPECT_EQ(picture.pixel(104, 552), BlackRgb);
+    EXPECT_EQ(onScreen(), picture);
 }
 
 TEST_F(BoardPicture, DrawsTheStartingDiceFaceByFace) {
@@ -226,22 +309,67 @@ TEST_F(BoardPicture, DrawsEveryDieInItsSideColourAtItsNode) {
     EXPECT_EQ(picture.pixel(32, 24), windowText());
 }
 
+// With and without a paint between the redraw of the new game and those of
+// the move, and on the screen as well as in the picture.
 TEST_F(BoardPicture, ClearsTheOldCrossAfterAMoveAndShowsTheLinesUnderIt) {
-    newGame(3, 5);
-    doubleClick({665, 78}); // black's south face: five rows down to F7
-    ASSERT_EQ(state().BlackDice[1].Pos, (Node{7, 6}));
-    const QImage picture = clientPicture(form);
+    for (bool paintBetween : {true, false}) {
+        SCOPED_TRACE(paintBetween ? "painted between" : "not painted between");
+        setState(GameState{});
+        form.RedrawBoard();
+        newGame(3, 5);
+        if (paintBetween) {
+            onScreen();
+        }
+        doubleClick({665, 78}); // black's south face: five rows down to F7
+        ASSERT_EQ(state().BlackDice[1].Pos, (Node{7, 6}));
+        const QImage picture = clientPicture(form);
 
-    expectDiceOf(state(), picture);
-    expectStaticBoard(picture);
-    EXPECT_EQ(picture.pixel(640, 56), windowText()); // row 1 under A7's west face
-    EXPECT_EQ(picture.pixel(640, 50), background());
-    EXPECT_EQ(picture.pixel(664, 80), windowText()); // column 7 under its south face
-    EXPECT_EQ(picture.pixel(670, 80), background());
-    EXPECT_EQ(picture.pixel(665, 30), background()); // where its north face was
-    EXPECT_EQ(picture.pixel(690, 56), background()); // where its east face was
-    EXPECT_EQ(picture.pixel(660, 50), BlackRgb);     // Shape1 again, no grey pip
-    EXPECT_EQ(picture.pixel(665, 56), BlackRgb);
+        expectDiceOf(state(), picture);
+        expectStaticBoard(picture);
+        EXPECT_EQ(picture.pixel(640, 56), windowText()); // row 1 under A7's west face
+        EXPECT_EQ(picture.pixel(640, 50), background());
+        EXPECT_EQ(picture.pixel(664, 80), windowText()); // column 7 under its south face
+        EXPECT_EQ(picture.pixel(670, 80), background());
+        EXPECT_EQ(picture.pixel(665, 30), background()); // where its north face was
+        EXPECT_EQ(picture.pixel(690, 56), background()); // where its east face was
+        EXPECT_EQ(picture.pixel(660, 50), BlackRgb);     // Shape1 again, no grey pip
+        EXPECT_EQ(picture.pixel(665, 56), BlackRgb);
+        EXPECT_EQ(onScreen(), picture);
+    }
+}
+
+// The turn indicator changes with every move and repaints its part of the
+// frame; here only the dice change.
+TEST_F(BoardPicture, RepaintsNeitherButtonsNorFrameWhenADieMoves) {
+    newGame(3, 5);
+    onScreen();
+    struct PaintCounter : QObject {
+        std::map<QObject*, int> paints;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                ++paints[watched];
+            }
+            return false;
+        }
+    } counter;
+    const char* beside[] = {"New",     "Move",    "Exit",   "Frame1",
+                            "Option1", "Option2", "Label1", "Label2"};
+    for (const char* name : beside) {
+        control(name)->installEventFilter(&counter);
+    }
+    client()->installEventFilter(&counter);
+    GameState moved = state();
+    moved.Board(7, 1) = -1;
+    moved.Board(7, 6) = Black;
+    moved.BlackDice[1].Pos = {7, 6};
+    setState(moved);
+    form.RedrawBoard();
+    const QImage screen = onScreen();
+    EXPECT_GE(counter.paints[client()], 1);
+    for (const char* name : beside) {
+        EXPECT_EQ(counter.paints[control(name)], 0) << name;
+    }
+    expectDiceOf(moved, screen);
 }
 
 TEST_F(BoardPicture, KeepsTheDiceThroughRepaintsAndRedrawsTheSamePicture) {
@@ -272,6 +400,37 @@ TEST_F(BoardPicture, DrawsCrispDiceAtDevicePixelRatioTwo) {
     const QImage picture = clientPicture(form, 2.0);
     ASSERT_EQ(picture.size(), QSize(877 * 2, 597 * 2));
     expectStartingDice(picture, 2);
+}
+
+// Run in a process of its own on two offscreen screens, of pixel ratio 1 and
+// 2; skipped where there is only one.
+TEST_F(BoardPicture, DrawsThePictureAnewOnAScreenOfAnotherPixelRatio) {
+    QScreen* other = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() != client()->devicePixelRatioF()) {
+            other = screen;
+        }
+    }
+    if (!other) {
+        GTEST_SKIP() << "no screen of another pixel ratio";
+    }
+    newGame(3, 5);
+    onScreen();
+    form.windowHandle()->setScreen(other);
+    const int ratio = int(other->devicePixelRatio());
+    ASSERT_EQ(client()->devicePixelRatioF(), ratio);
+    const QImage screen = clientPicture(form, ratio);
+    expectStartingDice(screen, ratio);
+    // Crisp: the slanted lines step at the finer grid. A board of the old
+    // ratio, only scaled up, repeats every column ratio times.
+    const QRect board(0, 0, 680 * ratio, 560 * ratio); // left of the controls
+    bool finer = false;
+    for (int x = 0; x < board.width() && !finer; x += ratio) {
+        for (int y = 0; y < board.height() && !finer; ++y) {
+            finer = screen.pixel(x, y) != screen.pixel(x + 1, y);
+        }
+    }
+    EXPECT_TRUE(finer);
 }
 
 } // namespace

@@ -4,11 +4,15 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <set>
 
@@ -31,11 +35,38 @@ QAction* menuBarEntry(QMenuBar* bar, int index) {
     return index < entries.size() ? entries[index] : nullptr;
 }
 
-TEST_F(Form1Window, OpensWithItsClientAreaAt76By120) {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvok"));
-    EXPECT_EQ(client()->size(), QSize(877, 597));
-    EXPECT_EQ(client()->mapToGlobal(QPoint(0, 0)), QPoint(76, 120));
-    EXPECT_EQ(client()->mapTo(&form, QPoint(0, 0)).y(), form.menuBar()->height());
+// Ending runs the event loop, as the program does, and expects it to stop.
+int runUntilEnded(const std::function<void()>& end) {
+    QTimer::singleShot(0, end);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    return QApplication::exec();
+}
+
+// The menu bar is as high as the style and font make it (its size hint is a
+// pixel short under the windows style); the client area's place is fixed.
+// Run at scale factors 1, 1.5 and 2 by CTest.
+TEST(Form1Placement, OpensWithItsClientAreaAt76By120InEveryStyle) {
+    const QStringList styles = QStyleFactory::keys();
+    ASSERT_TRUE(styles.contains(QStringLiteral("Fusion"), Qt::CaseInsensitive));
+    ASSERT_TRUE(styles.contains(QStringLiteral("Windows"), Qt::CaseInsensitive));
+    const QString original = QApplication::style()->name();
+    for (const QString& style : styles) {
+        SCOPED_TRACE(style.toStdString());
+        QApplication::setStyle(style);
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const QWidget* client = form.centralWidget();
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvok"));
+        EXPECT_EQ(client->mapToGlobal(QPoint(0, 0)), QPoint(76, 120));
+        EXPECT_EQ(client->size(), QSize(877, 597));
+        EXPECT_EQ(client->y(), form.menuBar()->geometry().bottom() + 1);
+    }
+    QApplication::setStyle(original);
 }
 
 TEST_F(Form1Window, KeepsEveryControlInPlaceWhenResized) {
@@ -136,6 +167,46 @@ TEST_F(Form1Window, GivesTheFocusToNewAndTabsOnlyBetweenTheButtons) {
         }
         EXPECT_EQ(next, control(chain[i + 1])) << chain[i] << " is followed by the wrong widget";
     }
+}
+
+// Return and the keypad's Enter press the focused button as Space does,
+// while no button becomes the default (checked with the controls above).
+TEST_F(Form1Window, ReturnAndEnterPressTheFocusedButton) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        const auto press = [&, key = key, modifiers = modifiers](const char* name) {
+            control(name)->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), control(name));
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        dialogs.shown.clear();
+        form.redraws = 0;
+
+        random.push({startingNumber(3), startingNumber(5)});
+        press("New");
+        EXPECT_EQ(form.redraws, 1);
+        EXPECT_EQ(state().BlackCount, 1);
+
+        press("Move");
+        EXPECT_EQ(dialogs.shown, std::vector<Shown>{plain(ComputerMoveText)});
+
+        EXPECT_EQ(runUntilEnded([&] { press("Exit"); }), 0);
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
+TEST_F(Form1Window, HoldingReturnDoesNotRepeatTheCommand) {
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(control("Move"), &repeated);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(Form1Window, OffersTheMenusWithTheirEntries) {
@@ -291,16 +362,6 @@ TEST(Form1OwnRandomSource, DrawsOnlyStartingNumbersTwoToFive) {
         numbers.insert(form.game().BlackDice[1].Faces[Face::South]);
     }
     EXPECT_EQ(numbers, (std::set<int>{2, 3, 4, 5}));
-}
-
-// Ending runs the event loop, as the program does, and expects it to stop.
-int runUntilEnded(const std::function<void()>& end) {
-    QTimer::singleShot(0, end);
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(5000);
-    return QApplication::exec();
 }
 
 TEST_F(Form1Window, EndsAtOnceOnExitEndOrClose) {

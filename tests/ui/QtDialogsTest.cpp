@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 
@@ -123,6 +124,31 @@ TEST_F(QtDialogsTest, AsksWithJaNeinAbbrechenInThatOrderJaTheDefault) {
     EXPECT_EQ(seen.layout, QDialogButtonBox::WinLayout) << "the order on every desktop";
     EXPECT_TRUE(seen.modal);
     EXPECT_EQ(seen.parent, &owner);
+}
+
+// A desktop that puts the affirmative button last, as GNOME does.
+class GnomeButtonOrder : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonLayout) {
+            return QDialogButtonBox::GnomeLayout;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+TEST_F(QtDialogsTest, KeepsJaNeinAbbrechenOnADesktopThatOrdersTheOtherWay) {
+    const QString desktopStyle = QApplication::style()->name();
+    QApplication::setStyle(new GnomeButtonOrder(desktopStyle));
+    whenOpen([](QMessageBox& box) { press(box, Qt::Key_Escape); });
+    dialogs.Ask("Neuen Würfel einsetzen?", AskButtons::YesNoCancel);
+    QApplication::setStyle(desktopStyle);
+
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein"),
+                                         QStringLiteral("Abbrechen")}));
 }
 
 TEST_F(QtDialogsTest, AsksYesOrNoWithJaTheDefault) {
