@@ -49,8 +49,9 @@ QString nodeName(Node node) {
 // The square in which the face is drawn, edges included: the points at
 // which a double-click finds it.
 QRect faceSquare(Node node, Face face) {
-    QPoint corner(geometry::FaceCentreX - FaceSize / 2 + geometry::ColumnPitch * (node.column - 1),
-                  geometry::FaceCentreY - FaceSize / 2 + geometry::RowPitch * (node.row - 1));
+    const geometry::Corner top =
+        geometry::topFaceCorner(node.column, node.row, geometry::DiePenWidth);
+    QPoint corner(top.x, top.y);
     switch (face) {
     case Face::North:
         corner.ry() -= FaceSize;

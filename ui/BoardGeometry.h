@@ -33,6 +33,18 @@ constexpr int FaceUnits = 11;
 constexpr int InitialPenWidth = 1;
 constexpr int DiePenWidth = 2;
 
+struct Corner {
+    int x;
+    int y;
+};
+// The top left corner of the top face's square of a die on node (column,
+// row), drawn at penWidth. The side faces lie one face width beyond it.
+constexpr Corner topFaceCorner(int column, int row, int penWidth) {
+    const int s = FaceUnits * penWidth;
+    return {FaceCentreX - s / 2 + ColumnPitch * (column - 1),
+            FaceCentreY - s / 2 + RowPitch * (row - 1)};
+}
+
 struct Rgb {
     int red;
     int green;

@@ -366,8 +366,7 @@ void Form1::DrawDie(const Die& die, std::string_view side) {
         m_foreColor = toQColor(geometry::BlackRgb);
     }
     const int s = geometry::FaceUnits * m_penWidth;
-    const int x0 = geometry::FaceCentreX - s / 2 + geometry::ColumnPitch * (die.Pos.column - 1);
-    const int y0 = geometry::FaceCentreY - s / 2 + geometry::RowPitch * (die.Pos.row - 1);
+    const auto [x0, y0] = geometry::topFaceCorner(die.Pos.column, die.Pos.row, m_penWidth);
     const auto at = [](int value) { return static_cast<std::int16_t>(value); };
     DisplayNumber(die.Faces[Face::Top], at(x0), at(y0));
     DisplayNumber(die.Faces[Face::North], at(x0), at(y0 - s));
