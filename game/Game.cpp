@@ -85,6 +85,19 @@ bool facesFormRealDie(const Die& d) {
 
 } // namespace
 
+int GameState::slotAt(std::int16_t side, Node node) const {
+    if (!BoardTable::isNode(node.column, node.row)) {
+        return 0; // a free slot's column 0 would match
+    }
+    const DiceList& list = dice(side);
+    for (int slot = 1; slot <= SlotsPerSide; ++slot) {
+        if (list[slot].Pos == node) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
 bool GameState::isConsistent(std::string* why) const {
     auto fail = [why](std::string reason) {
         if (why) {
@@ -247,12 +260,9 @@ void Game::MakeMove(std::int16_t column, std::int16_t row, std::string_view lett
         return;
     }
     DiceList& list = dice(side);
-    int slot = 1;
-    while (slot <= SlotsPerSide && !(list[slot].Pos == Node{column, row})) {
-        ++slot;
-    }
-    assert(slot <= SlotsPerSide && "the board names a die its list does not hold");
-    if (slot > SlotsPerSide) {
+    const int slot = slotAt(side, Node{column, row});
+    assert(slot != 0 && "the board names a die its list does not hold");
+    if (slot == 0) {
         return;
     }
     if (side != SideToMove) {

@@ -140,6 +140,9 @@ struct GameState {
     // the die from its geometry, not from TurnDie, so a wrong turn fails it.
     bool isConsistent(std::string* why = nullptr) const;
 
+    // The slot of side's die on node, or 0 when side has no die there.
+    int slotAt(std::int16_t side, Node node) const;
+
     friend bool operator==(const GameState&, const GameState&) = default;
 };
 

@@ -205,14 +205,9 @@ bool Form1::facePlaysAt(QPoint pos) const {
         return false;
     }
     // Only the side to move's own dice play; no die stands beyond the board.
-    const DiceList& dice = m_game.dice(m_game.SideToMove);
     const Node node{static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row)};
-    for (int slot = 1; slot <= m_game.count(m_game.SideToMove); ++slot) {
-        if (dice[slot].Pos == node) {
-            return m_game.TestMove(dice[slot], hit.letter);
-        }
-    }
-    return false;
+    const int slot = m_game.slotAt(m_game.SideToMove, node);
+    return slot != 0 && m_game.TestMove(m_game.dice(m_game.SideToMove)[slot], hit.letter);
 }
 
 void Form1::updateCursor(QPoint pos) {
