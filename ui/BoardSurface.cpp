@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvok {
@@ -36,6 +37,49 @@ QRect boundsOf(std::span<const BoardSurface::Box> boxes) {
     return bounds;
 }
 
+// The areas the boxes cover, one rectangle for each run of boxes that
+// touch one another: the faces and pips of a die make one.
+std::vector<QRect> areasOf(std::span<const BoardSurface::Box> boxes) {
+    std::vector<QRect> areas;
+    for (const BoardSurface::Box& box : boxes) {
+        if (!areas.empty() && areas.back().intersects(box.rect)) {
+            areas.back() |= box.rect;
+        } else {
+            areas.push_back(box.rect);
+        }
+    }
+    return areas;
+}
+
+// Whether any pixel of the line can fall into the area: the segment is
+// tested against the area grown by the line's reach beside and beyond it
+// (Liang-Barsky). Half its width, or its square cap, and half a pixel of
+// rounding make at most one width.
+bool mayTouch(const geometry::Line& line, const QRect& area) {
+    const int reach = line.width;
+    const double dx = line.x2 - line.x1;
+    const double dy = line.y2 - line.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {double(line.x1 - (area.left() - reach)),
+                         double(area.right() + reach - line.x1),
+                         double(line.y1 - (area.top() - reach)),
+                         double(area.bottom() + reach - line.y1)};
+    double enter = 0;
+    double leave = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) {
+                return false;
+            }
+        } else if (p[i] < 0) {
+            enter = std::max(enter, q[i] / p[i]);
+        } else {
+            leave = std::min(leave, q[i] / p[i]);
+        }
+    }
+    return enter <= leave;
+}
+
 } // namespace
 
 BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
@@ -50,16 +94,27 @@ QSize BoardSurface::sizeHint() const {
 }
 
 void BoardSurface::clearLayer() {
-    const QRect old = boundsOf(m_boxes);
+    const std::vector<QRect> areas = areasOf(m_boxes);
     m_boxes.clear();
-    if (old.isEmpty()) {
+    if (areas.empty()) {
         return;
     }
-    // The whole board, not clipped to the old dice: a clip moves the
-    // rasterizer's start on a long thick line, and with it an edge pixel.
+    // The ground under the old boxes, and over it every line that comes
+    // near them and the marks, whole. Drawn unclipped, a line lays the very
+    // pixels it laid before; a clip would move the rasterizer's start on a
+    // slanted line, and with it an edge pixel.
     QPainter painter(&m_picture);
-    paintBoard(painter);
-    update(old);
+    QRect changed;
+    for (const QRect& area : areas) {
+        painter.fillRect(area, palette().window());
+        changed |= area;
+    }
+    paintLines(painter, [&areas](const geometry::Line& line) {
+        return std::any_of(areas.begin(), areas.end(),
+                           [&line](const QRect& area) { return mayTouch(line, area); });
+    });
+    paintMarks(painter);
+    update(changed);
 }
 
 void BoardSurface::drawBoxes(std::span<const Box> boxes) {
@@ -115,16 +170,31 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
 
 void BoardSurface::paintBoard(QPainter& painter) const {
     painter.fillRect(BoardArea, palette().window());
-    const QColor windowText = palette().color(QPalette::WindowText);
+    paintLines(painter, [](const geometry::Line&) { return true; });
+    paintMarks(painter);
+}
+
+void BoardSurface::paintLines(QPainter& painter,
+                              const std::function<bool(const geometry::Line&)>& which) const {
+    // Square caps close the corners where the borders meet.
+    QPen pen(palette().color(QPalette::WindowText), 0, Qt::SolidLine, Qt::SquareCap);
     for (const geometry::Line& line : geometry::Lines) {
-        // Square caps close the corners where the borders meet.
-        painter.setPen(QPen(windowText, line.width, Qt::SolidLine, Qt::SquareCap));
+        if (!which(line)) {
+            continue;
+        }
+        if (pen.width() != line.width) {
+            pen.setWidth(line.width);
+            painter.setPen(pen);
+        }
         painter.drawLine(line.x1, line.y1, line.x2, line.y2);
     }
+}
+
+void BoardSurface::paintMarks(QPainter& painter) const {
     for (const geometry::StartMark& mark : {geometry::Shape1, geometry::Shape2}) {
         const QRect outer(mark.left, mark.top, mark.size, mark.size);
         const QColor border = mark.border == geometry::BorderColour::WindowText
-                                  ? windowText
+                                  ? palette().color(QPalette::WindowText)
                                   : toQColor(geometry::BlackRgb);
         painter.fillRect(outer, border);
         painter.fillRect(outer.adjusted(mark.borderWidth, mark.borderWidth, -mark.borderWidth,

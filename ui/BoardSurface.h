@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -66,6 +67,11 @@ private:
     void rebuild();
     // The board alone, over the whole board area.
     void paintBoard(QPainter& painter) const;
+    // The lines that `which` picks, over what is there.
+    void paintLines(QPainter& painter,
+                    const std::function<bool(const geometry::Line&)>& which) const;
+    // The start marks, over what is there.
+    void paintMarks(QPainter& painter) const;
 
     // The boxes drawn since the last clear: the source of the dice in
     // m_picture, kept to make it anew at another pixel ratio or palette.

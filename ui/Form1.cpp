@@ -335,11 +335,13 @@ void Form1::exclusively(const std::function<void()>& command) {
 
 // Drawing. The faces are drawn without handing control to the event loop in
 // between: a click waiting there would otherwise run in the middle of the
-// command that is drawing. The surface repaints the area of the old and the
-// new dice together once control is back in the event loop.
+// command that is drawing. RedrawBoard hands all its faces to the surface at
+// its end, and the surface repaints the area of the old and the new dice
+// together once control is back in the event loop.
 
 void Form1::RedrawBoard() {
     m_surface->clearLayer();
+    m_gathered.emplace();
     for (int slot = 1; slot <= SlotsPerSide; ++slot) {
         if (m_game.WhiteDice[slot].Pos.column > 0) {
             DrawDie(m_game.WhiteDice[slot], "W");
@@ -348,6 +350,9 @@ void Form1::RedrawBoard() {
             DrawDie(m_game.BlackDice[slot], "B");
         }
     }
+    const std::vector<BoardSurface::Box> boxes = std::move(*m_gathered);
+    m_gathered.reset();
+    m_surface->drawBoxes(boxes);
     announceBoardRedrawn(m_surface);
 }
 
@@ -386,7 +391,12 @@ void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {
                 BoardSurface::box(corner, corner + QPoint(w, w), w, m_foreColor, m_fillColor);
         }
     }
-    m_surface->drawBoxes(std::span(boxes.data(), count));
+    const std::span face(boxes.data(), count);
+    if (m_gathered) {
+        m_gathered->insert(m_gathered->end(), face.begin(), face.end());
+    } else {
+        m_surface->drawBoxes(face);
+    }
 }
 
 } // namespace tarvok

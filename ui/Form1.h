@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/GameView.h"
 #include "platform/Dialogs.h"
+#include "ui/BoardSurface.h"
 #include "ui/FaceAtPoint.h"
 
 #include <QColor>
@@ -10,8 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -20,8 +23,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace tarvok {
-
-class BoardSurface;
 
 // The main window: owns the one Game of the run, draws it, and turns the
 // user's commands and double-clicks into calls of the rules. Commands and
@@ -97,6 +98,11 @@ private:
     int m_penWidth;
     QColor m_fillColor;
     QColor m_foreColor;
+
+    // While RedrawBoard runs: the boxes of the faces it draws, gathered so
+    // that the surface paints them in one go at its end. A painter opened
+    // for each face would cost more than the faces.
+    std::optional<std::vector<BoardSurface::Box>> m_gathered;
 
     BoardSurface* m_surface = nullptr;
     QGroupBox* m_frame1 = nullptr;

@@ -338,6 +338,56 @@ TEST_F(BoardPicture, ClearsTheOldCrossAfterAMoveAndShowsTheLinesUnderIt) {
     }
 }
 
+// A redraw paints back only the board under the old dice. Whatever lines
+// run there and wherever the dice stood, what comes back is the board as
+// it was, to the pixel: every node carries a die in one of the redraws.
+// These two also run at the scale factors 1.5 and 2.
+TEST_F(BoardPicture, BringsBackTheBareBoardPixelForPixelWhereverTheDiceStood) {
+    const qreal ratio = client()->devicePixelRatioF();
+    const QImage bare = clientPicture(form, ratio);
+    constexpr int Nodes = 49;
+    for (int first = 0; first < Nodes; first += 2 * SlotsPerSide) {
+        GameState position;
+        for (int i = 0; i < 2 * SlotsPerSide && first + i < Nodes; ++i) {
+            const int node = first + i;
+            const auto value = [node](int face) {
+                return static_cast<std::int16_t>(1 + (node + face) % 6);
+            };
+            const Die die{{value(0), value(1), value(2), value(3), value(4)},
+                          {static_cast<std::int16_t>(1 + node % 7),
+                           static_cast<std::int16_t>(1 + node / 7)}};
+            (i % 2 ? position.BlackDice : position.WhiteDice)[1 + i / 2] = die;
+        }
+        setState(position);
+        form.RedrawBoard();
+        setState(GameState{});
+        form.RedrawBoard();
+        EXPECT_EQ(clientPicture(form, ratio), bare) << "dice from node " << first;
+    }
+}
+
+// The surface draws a box wherever it is handed one. With a face just
+// beside a line, a pixel into it, or across it, a redraw brings back every
+// pixel of the line: a straight one, a thin slanted one and the thick one.
+TEST_F(BoardPicture, BringsBackEveryLineBesideAFaceDrawnAnywhere) {
+    const qreal ratio = client()->devicePixelRatioF();
+    const QImage bare = clientPicture(form, ratio);
+    std::vector<QPoint> corners;
+    for (int step = -26; step <= 4; ++step) {
+        corners.push_back({376 + step, 310}); // column 4, x 375 to 377
+        corners.push_back({400, 296 + step}); // row 4, y 295 to 297
+        corners.push_back({227 + step, 410}); // diagonal D1-G4
+        corners.push_back({384 + step, 300}); // the main diagonal
+        corners.push_back({410 + step, 300});
+    }
+    for (const QPoint& corner : corners) {
+        form.DisplayNumber(5, static_cast<std::int16_t>(corner.x()),
+                           static_cast<std::int16_t>(corner.y()));
+        form.RedrawBoard(); // no dice in the state
+        EXPECT_EQ(clientPicture(form, ratio), bare) << "face at " << corner.x() << ", " << corner.y();
+    }
+}
+
 // The turn indicator changes with every move and repaints its part of the
 // frame; here only the dice change.
 TEST_F(BoardPicture, RepaintsNeitherButtonsNorFrameWhenADieMoves) {
