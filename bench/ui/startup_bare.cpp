@@ -15,5 +15,5 @@ int main(int argc, char* argv[]) {
     window.setCentralWidget(new QWidget);
     window.resize(877, 597 + window.menuBar()->sizeHint().height());
     window.show();
-    return reportPeakMemory(QApplication::exec());
+    return quit.report(QApplication::exec());
 }

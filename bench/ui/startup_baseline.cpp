@@ -99,5 +99,5 @@ int main(int argc, char* argv[]) {
         QRect(QPoint(76, 120 - bar->sizeHint().height()),
               QSize(geometry::ClientWidth, geometry::ClientHeight + bar->sizeHint().height())));
     window.show();
-    return reportPeakMemory(QApplication::exec());
+    return quit.report(QApplication::exec());
 }

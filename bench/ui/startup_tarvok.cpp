@@ -11,5 +11,5 @@ int main(int argc, char* argv[]) {
     QuitAfterFirstPaint quit;
     app.installEventFilter(&quit);
     tarvok::Program program;
-    return reportPeakMemory(QApplication::exec());
+    return quit.report(QApplication::exec());
 }

@@ -37,11 +37,20 @@ TEST(Program, NamesItselfAsItsLauncherDoes) {
     EXPECT_TRUE(QApplication::applicationDisplayName() == QApplication::applicationName());
 }
 
+// The icon's SVG is read once the first frame is painted, not before.
+TEST(Program, SetsItsIconRightAfterTheFirstFrame) {
+    QApplication::setWindowIcon(QIcon());
+    Program program;
+    EXPECT_TRUE(QApplication::windowIcon().isNull()) << "before the first frame";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.mainWindow()));
+    QTRY_VERIFY(drawsAnIcon(program.mainWindow().windowIcon()));
+}
+
 TEST(Program, ShowsItsIconOnEveryWindow) {
     Program program;
     Form1& form = program.mainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_TRUE(drawsAnIcon(form.windowIcon())) << "main window";
+    QTRY_VERIFY(drawsAnIcon(form.windowIcon()));
 
     bool rulesSeen = false;
     onNextModal([&rulesSeen](QWidget* rules) {
