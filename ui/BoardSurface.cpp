@@ -101,8 +101,8 @@ void BoardSurface::clearLayer() {
     }
     // The ground under the old boxes, and over it every line that comes
     // near them and the marks, whole. Drawn unclipped, a line lays the very
-    // pixels it laid before; a clip would move the rasterizer's start on a
-    // slanted line, and with it an edge pixel.
+    // pixels it laid before; a clip would cut the line where the rasterizer
+    // starts from, and could move an edge pixel.
     QPainter painter(&m_picture);
     QRect changed;
     for (const QRect& area : areas) {
