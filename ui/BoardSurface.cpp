@@ -95,6 +95,7 @@ QSize BoardSurface::sizeHint() const {
 
 void BoardSurface::clearLayer() {
     const std::vector<QRect> areas = areasOf(m_boxes);
+    const QRect changed = boundsOf(m_boxes);
     m_boxes.clear();
     if (areas.empty()) {
         return;
@@ -104,10 +105,8 @@ void BoardSurface::clearLayer() {
     // pixels it laid before; a clip would cut the line where the rasterizer
     // starts from, and could move an edge pixel.
     QPainter painter(&m_picture);
-    QRect changed;
     for (const QRect& area : areas) {
         painter.fillRect(area, palette().window());
-        changed |= area;
     }
     paintLines(painter, [&areas](const geometry::Line& line) {
         return std::any_of(areas.begin(), areas.end(),
