@@ -3,10 +3,14 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <future>
+#include <variant>
 
 namespace tarvok {
 
@@ -80,6 +84,53 @@ bool mayTouch(const geometry::Line& line, const QRect& area) {
     return enter <= leave;
 }
 
+void paintLines(QPainter& painter, const QPalette& palette,
+                const std::function<bool(const geometry::Line&)>& which) {
+    // Square caps close the corners where the borders meet.
+    QPen pen(palette.color(QPalette::WindowText), 0, Qt::SolidLine, Qt::SquareCap);
+    for (const geometry::Line& line : geometry::Lines) {
+        if (!which(line)) {
+            continue;
+        }
+        if (pen.width() != line.width) {
+            pen.setWidth(line.width);
+            painter.setPen(pen);
+        }
+        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    }
+}
+
+void paintMarks(QPainter& painter, const QPalette& palette) {
+    for (const geometry::StartMark& mark : {geometry::Shape1, geometry::Shape2}) {
+        const QRect outer(mark.left, mark.top, mark.size, mark.size);
+        const QColor border = mark.border == geometry::BorderColour::WindowText
+                                  ? palette.color(QPalette::WindowText)
+                                  : toQColor(geometry::BlackRgb);
+        painter.fillRect(outer, border);
+        painter.fillRect(outer.adjusted(mark.borderWidth, mark.borderWidth, -mark.borderWidth,
+                                        -mark.borderWidth),
+                         toQColor(mark.fill));
+    }
+}
+
+// The bare board and the boxes over it, opaque. Touches no widget: it may
+// run on a worker thread.
+QImage makePicture(qreal ratio, const QPalette& palette,
+                   const std::vector<BoardSurface::Box>& boxes) {
+    QImage picture(
+        QSize(std::ceil(BoardArea.width() * ratio), std::ceil(BoardArea.height() * ratio)),
+        QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    painter.fillRect(BoardArea, palette.window());
+    paintLines(painter, palette, [](const geometry::Line&) { return true; });
+    paintMarks(painter, palette);
+    for (const BoardSurface::Box& box : boxes) {
+        paintBox(painter, box);
+    }
+    return picture;
+}
+
 } // namespace
 
 BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
@@ -104,21 +155,21 @@ void BoardSurface::clearLayer() {
     // near them and the marks, whole. Drawn unclipped, a line lays the very
     // pixels it laid before; a clip would cut the line where the rasterizer
     // starts from, and could move an edge pixel.
-    QPainter painter(&m_picture);
+    QPainter painter(&picture());
     for (const QRect& area : areas) {
         painter.fillRect(area, palette().window());
     }
-    paintLines(painter, [&areas](const geometry::Line& line) {
+    paintLines(painter, palette(), [&areas](const geometry::Line& line) {
         return std::any_of(areas.begin(), areas.end(),
                            [&line](const QRect& area) { return mayTouch(line, area); });
     });
-    paintMarks(painter);
+    paintMarks(painter, palette());
     update(changed);
 }
 
 void BoardSurface::drawBoxes(std::span<const Box> boxes) {
     m_boxes.insert(m_boxes.end(), boxes.begin(), boxes.end());
-    QPainter painter(&m_picture);
+    QPainter painter(&picture());
     for (const Box& box : boxes) {
         paintBox(painter, box);
     }
@@ -126,17 +177,24 @@ void BoardSurface::drawBoxes(std::span<const Box> boxes) {
 }
 
 void BoardSurface::rebuild() {
-    const qreal ratio = devicePixelRatioF();
-    m_picture =
-        QImage(QSize(std::ceil(BoardArea.width() * ratio), std::ceil(BoardArea.height() * ratio)),
-               QImage::Format_RGB32);
-    m_picture.setDevicePixelRatio(ratio);
-    QPainter painter(&m_picture);
-    paintBoard(painter);
-    for (const Box& box : m_boxes) {
-        paintBox(painter, box);
-    }
+    // The picture's first writes cost more than its painting where fresh
+    // memory is slow to map (some virtual machines: 4 to 6 ms for its 1.6 MB),
+    // so it is made on a worker thread while the window goes on being built.
+    // Where no thread can be started it is made at its first use. A texture
+    // brush holds a pixmap, which only this thread may use.
+    const QPalette palette = this->palette();
+    const std::launch policy = palette.window().style() == Qt::TexturePattern
+                                   ? std::launch::deferred
+                                   : std::launch::async | std::launch::deferred;
+    m_picture = std::async(policy, makePicture, devicePixelRatioF(), palette, m_boxes);
     update();
+}
+
+QImage& BoardSurface::picture() {
+    if (auto* making = std::get_if<std::future<QImage>>(&m_picture)) {
+        m_picture = making->get();
+    }
+    return std::get<QImage>(m_picture);
 }
 
 bool BoardSurface::event(QEvent* event) {
@@ -146,7 +204,7 @@ bool BoardSurface::event(QEvent* event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     newRatio = newRatio || event->type() == QEvent::DevicePixelRatioChange;
 #endif
-    if (newRatio && devicePixelRatioF() != m_picture.devicePixelRatio()) {
+    if (newRatio && devicePixelRatioF() != picture().devicePixelRatio()) {
         rebuild();
     }
     return QWidget::event(event);
@@ -161,44 +219,9 @@ void BoardSurface::changeEvent(QEvent* event) {
 
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_picture);
+    painter.drawImage(QPoint(0, 0), picture());
     for (const QRect& rect : event->region() - BoardArea) {
         painter.fillRect(rect, palette().window());
-    }
-}
-
-void BoardSurface::paintBoard(QPainter& painter) const {
-    painter.fillRect(BoardArea, palette().window());
-    paintLines(painter, [](const geometry::Line&) { return true; });
-    paintMarks(painter);
-}
-
-void BoardSurface::paintLines(QPainter& painter,
-                              const std::function<bool(const geometry::Line&)>& which) const {
-    // Square caps close the corners where the borders meet.
-    QPen pen(palette().color(QPalette::WindowText), 0, Qt::SolidLine, Qt::SquareCap);
-    for (const geometry::Line& line : geometry::Lines) {
-        if (!which(line)) {
-            continue;
-        }
-        if (pen.width() != line.width) {
-            pen.setWidth(line.width);
-            painter.setPen(pen);
-        }
-        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
-    }
-}
-
-void BoardSurface::paintMarks(QPainter& painter) const {
-    for (const geometry::StartMark& mark : {geometry::Shape1, geometry::Shape2}) {
-        const QRect outer(mark.left, mark.top, mark.size, mark.size);
-        const QColor border = mark.border == geometry::BorderColour::WindowText
-                                  ? palette().color(QPalette::WindowText)
-                                  : toQColor(geometry::BlackRgb);
-        painter.fillRect(outer, border);
-        painter.fillRect(outer.adjusted(mark.borderWidth, mark.borderWidth, -mark.borderWidth,
-                                        -mark.borderWidth),
-                         toQColor(mark.fill));
     }
 }
 

@@ -8,8 +8,9 @@
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
+#include <future>
 #include <span>
+#include <variant>
 #include <vector>
 
 namespace tarvok {
@@ -65,13 +66,8 @@ private:
     // Makes the picture anew from the board and m_boxes, at the screen's
     // current device pixel ratio and in the current palette.
     void rebuild();
-    // The board alone, over the whole board area.
-    void paintBoard(QPainter& painter) const;
-    // The lines that `which` picks, over what is there.
-    void paintLines(QPainter& painter,
-                    const std::function<bool(const geometry::Line&)>& which) const;
-    // The start marks, over what is there.
-    void paintMarks(QPainter& painter) const;
+    // The picture, once it is made: waits for it the first time.
+    QImage& picture();
 
     // The boxes drawn since the last clear: the source of the dice in
     // m_picture, kept to make it anew at another pixel ratio or palette.
@@ -79,8 +75,8 @@ private:
     // Derived from m_boxes: the board with the boxes over it, opaque, at
     // the device pixel ratio of the screen. It covers the board's part of
     // the client area (geometry::BoardAreaWidth x BoardAreaHeight); the rest
-    // is plain background.
-    QImage m_picture;
+    // is plain background. While it is being made, the making of it.
+    std::variant<std::future<QImage>, QImage> m_picture;
 };
 
 } // namespace tarvok
