@@ -43,32 +43,14 @@ constexpr std::array<FaceName, 5> FaceNames{{
 enum class Outcome { NotToMove, Occupied, Moves };
 
 QString nodeName(Node node) {
-    return QChar(u'A' + node.row - 1) + QString::number(node.column);
+    return QChar(rowLetter(node.row)) + QString::number(node.column);
 }
 
 // The square in which the face is drawn, edges included: the points at
 // which a double-click finds it.
 QRect faceSquare(Node node, Face face) {
-    const geometry::Corner top =
-        geometry::topFaceCorner(node.column, node.row, geometry::DiePenWidth);
-    QPoint corner(top.x, top.y);
-    switch (face) {
-    case Face::North:
-        corner.ry() -= FaceSize;
-        break;
-    case Face::South:
-        corner.ry() += FaceSize;
-        break;
-    case Face::East:
-        corner.rx() += FaceSize;
-        break;
-    case Face::West:
-        corner.rx() -= FaceSize;
-        break;
-    case Face::Top:
-        break;
-    }
-    return {corner, QSize(FaceSize + 1, FaceSize + 1)};
+    const auto [x, y] = geometry::faceCorner(node, face, geometry::DiePenWidth);
+    return {QPoint(x, y), QSize(FaceSize + 1, FaceSize + 1)};
 }
 
 QRect onScreen(const QWidget* board, const QRect& rect) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Die.h"
+
 #include <array>
 
 // The one pixel grid that the board's lines, the dice and the double-click
@@ -37,12 +39,25 @@ struct Corner {
     int x;
     int y;
 };
-// The top left corner of the top face's square of a die on node (column,
-// row), drawn at penWidth. The side faces lie one face width beyond it.
-constexpr Corner topFaceCorner(int column, int row, int penWidth) {
+// The top left corner of a face's square of a die on the node, drawn at
+// penWidth. The side faces lie one face width beyond the top face.
+constexpr Corner faceCorner(Node node, Face face, int penWidth) {
     const int s = FaceUnits * penWidth;
-    return {FaceCentreX - s / 2 + ColumnPitch * (column - 1),
-            FaceCentreY - s / 2 + RowPitch * (row - 1)};
+    const int x = FaceCentreX - s / 2 + ColumnPitch * (node.column - 1);
+    const int y = FaceCentreY - s / 2 + RowPitch * (node.row - 1);
+    switch (face) {
+    case Face::North:
+        return {x, y - s};
+    case Face::East:
+        return {x + s, y};
+    case Face::South:
+        return {x, y + s};
+    case Face::West:
+        return {x - s, y};
+    case Face::Top:
+        break;
+    }
+    return {x, y};
 }
 
 struct Rgb {

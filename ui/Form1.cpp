@@ -365,14 +365,10 @@ void Form1::DrawDie(const Die& die, std::string_view side) {
         m_fillColor = toQColor(geometry::LightGreyRgb);
         m_foreColor = toQColor(geometry::BlackRgb);
     }
-    const int s = geometry::FaceUnits * m_penWidth;
-    const auto [x0, y0] = geometry::topFaceCorner(die.Pos.column, die.Pos.row, m_penWidth);
-    const auto at = [](int value) { return static_cast<std::int16_t>(value); };
-    DisplayNumber(die.Faces[Face::Top], at(x0), at(y0));
-    DisplayNumber(die.Faces[Face::North], at(x0), at(y0 - s));
-    DisplayNumber(die.Faces[Face::East], at(x0 + s), at(y0));
-    DisplayNumber(die.Faces[Face::South], at(x0), at(y0 + s));
-    DisplayNumber(die.Faces[Face::West], at(x0 - s), at(y0));
+    for (const Face face : {Face::Top, Face::North, Face::East, Face::South, Face::West}) {
+        const auto [x, y] = geometry::faceCorner(die.Pos, face, m_penWidth);
+        DisplayNumber(die.Faces[face], static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+    }
 }
 
 void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {

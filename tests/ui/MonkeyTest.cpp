@@ -66,22 +66,8 @@ const QRgb LightGrey = qRgb(192, 192, 192);
 
 // The top left corner of a face's square at pen width 2, in client pixels.
 QPoint faceCorner(Node n, Face face) {
-    constexpr int s = geometry::FaceUnits * geometry::DiePenWidth;
-    QPoint corner(geometry::FaceCentreX - s / 2 + geometry::ColumnPitch * (n.column - 1),
-                  geometry::FaceCentreY - s / 2 + geometry::RowPitch * (n.row - 1));
-    switch (face) {
-    case Face::North:
-        return corner + QPoint(0, -s);
-    case Face::East:
-        return corner + QPoint(s, 0);
-    case Face::South:
-        return corner + QPoint(0, s);
-    case Face::West:
-        return corner + QPoint(-s, 0);
-    case Face::Top:
-        break;
-    }
-    return corner;
+    const auto [x, y] = geometry::faceCorner(n, face, geometry::DiePenWidth);
+    return {x, y};
 }
 
 Face faceOf(std::string_view letter) {
