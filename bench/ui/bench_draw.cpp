@@ -169,36 +169,26 @@ void ReadTreeAfterEachMove(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(CopyOpaqueImage)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(PaintUnchanged)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(PaintUnchangedWithChildren)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(RedrawBoardAndPaint)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(RedrawBoardAndRepaint)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(RedrawBoardOnly)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+namespace {
+// Each benchmark reports the median, mean and spread of ten runs.
+void medianOfTen(benchmark::internal::Benchmark* b) {
+    b->Repetitions(10)->ReportAggregatesOnly(true);
+}
+void inMicroseconds(benchmark::internal::Benchmark* b) {
+    medianOfTen(b);
+    b->Unit(benchmark::kMicrosecond);
+}
+} // namespace
 
-BENCHMARK(PointerMoveAcrossTheBoard)->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(ReadTreeAfterEachMove)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(CopyOpaqueImage)->Apply(inMicroseconds);
+BENCHMARK(PaintUnchanged)->Apply(inMicroseconds);
+BENCHMARK(PaintUnchangedWithChildren)->Apply(inMicroseconds);
+BENCHMARK(RedrawBoardAndPaint)->Apply(inMicroseconds);
+BENCHMARK(RedrawBoardAndRepaint)->Apply(inMicroseconds);
+BENCHMARK(RedrawBoardOnly)->Apply(inMicroseconds);
+
+BENCHMARK(PointerMoveAcrossTheBoard)->Apply(medianOfTen);
+BENCHMARK(ReadTreeAfterEachMove)->Apply(inMicroseconds);
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
