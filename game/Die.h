@@ -27,6 +27,11 @@ struct Node {
     friend bool operator==(const Node&, const Node&) = default;
 };
 
+// The letter a row is named by in moves and messages: A at the top to G.
+constexpr char rowLetter(int row) {
+    return static_cast<char>('A' + row - 1);
+}
+
 struct Die {
     FaceValues Faces{}; // top, north, east, south, west
     Node Pos;

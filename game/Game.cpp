@@ -7,8 +7,6 @@ namespace tarvok {
 
 namespace {
 
-constexpr std::string_view RowLetters = "ABCDEFG";
-
 // Nodes named by the corner offer.
 constexpr Node A1{1, 1};
 constexpr Node G7{7, 7};
@@ -238,8 +236,8 @@ MoveList Game::ListMoves(const Die& die) const {
     int n = 0;
     for (std::string_view letter : Directions) {
         if (TestMove(die, letter)) {
-            const char entry[] = {RowLetters[die.Pos.row - 1],
-                                  static_cast<char>('0' + die.Pos.column), ':', letter[0]};
+            const char entry[] = {rowLetter(die.Pos.row), static_cast<char>('0' + die.Pos.column),
+                                  ':', letter[0]};
             moves.set(++n, {entry, sizeof entry});
         }
     }
@@ -349,7 +347,7 @@ void Game::ExchangePieces() {
             continue;
         }
         std::string notice = examined == Black ? "Schwarzer Würfel" : "Weißer Würfel";
-        notice += RowLetters[die.Pos.row - 1];
+        notice += rowLetter(die.Pos.row);
         notice += ' ';
         notice += std::to_string(die.Pos.column);
         notice += " wird ausgetauscht.";
