@@ -32,6 +32,24 @@ constexpr char rowLetter(int row) {
     return static_cast<char>('A' + row - 1);
 }
 
+// The letter a face, and so a direction, is written as in a move entry:
+// N, E, S and W for the side faces, T for the top face and the diagonal.
+constexpr char letterOf(Face face) {
+    switch (face) {
+    case Face::North:
+        return 'N';
+    case Face::East:
+        return 'E';
+    case Face::South:
+        return 'S';
+    case Face::West:
+        return 'W';
+    case Face::Top:
+        break;
+    }
+    return 'T';
+}
+
 struct Die {
     FaceValues Faces{}; // top, north, east, south, west
     Node Pos;

@@ -179,104 +179,137 @@ void Game::AddDie(const Die& die, std::int16_t column, std::int16_t row, std::in
     Board(column, row) = side;
 }
 
-Node Game::MoveTarget(const Die& die, std::string_view letter) {
+Node GameState::MoveTarget(const Die& die, Face face) {
     const auto& f = die.Faces;
     Node target = die.Pos;
-    if (letter == "N") {
+    switch (face) {
+    case Face::North:
         target.row = wrapLow(die.Pos.row - f[Face::North]);
-    } else if (letter == "S") {
+        break;
+    case Face::South:
         target.row = wrapHigh(die.Pos.row + f[Face::South]);
-    } else if (letter == "E") {
+        break;
+    case Face::East:
         target.column = wrapHigh(die.Pos.column + f[Face::East]);
-    } else if (letter == "W") {
+        break;
+    case Face::West:
         target.column = wrapLow(die.Pos.column - f[Face::West]);
-    } else if (letter == "T") {
+        break;
+    case Face::Top:
         target.column = wrapLow(die.Pos.column - f[Face::Top]);
         target.row = wrapLow(die.Pos.row - f[Face::Top]);
+        break;
     }
     return target;
 }
 
-bool Game::TestMove(const Die& die, std::string_view letter) const {
-    const Node target = MoveTarget(die, letter);
+bool GameState::TestMove(const Die& die, Face face) const {
+    const Node target = MoveTarget(die, face);
     // Only a die that is not on the board can aim off it; nowhere to land.
-    return BoardTable::isNode(target.column, target.row) && Board[target] < 0;
+    return BoardTable::isNode(target.column, target.row) && Board[target] == Empty;
 }
 
-void Game::TurnDie(Die& die, std::string_view letter) {
+void GameState::TurnDie(Die& die, Face face) {
     auto& f = die.Faces;
     const std::int16_t t = f[Face::Top];
     const auto bottom = static_cast<std::int16_t>(7 - t);
-    if (letter == "N") {
+    switch (face) {
+    case Face::North:
         f[Face::Top] = f[Face::South];
         f[Face::North] = t;
         f[Face::South] = bottom;
-    } else if (letter == "S") {
+        break;
+    case Face::South:
         f[Face::Top] = f[Face::North];
         f[Face::North] = bottom;
         f[Face::South] = t;
-    } else if (letter == "E") {
+        break;
+    case Face::East:
         f[Face::Top] = f[Face::West];
         f[Face::East] = t;
         f[Face::West] = bottom;
-    } else if (letter == "W") {
+        break;
+    case Face::West:
         f[Face::Top] = f[Face::East];
         f[Face::East] = bottom;
         f[Face::West] = t;
-    } else if (letter == "T") {
+        break;
+    case Face::Top:
         f = {t, f[Face::West], f[Face::North], f[Face::East], f[Face::South]};
+        break;
     }
 }
 
-MoveList Game::ListMoves(const Die& die) const {
+MoveList GameState::ListMoves(const Die& die) const {
     MoveList moves;
     if (!BoardTable::isNode(die.Pos.column, die.Pos.row)) {
         return moves; // a free slot, or no die on the board
     }
     int n = 0;
-    for (std::string_view letter : Directions) {
-        if (TestMove(die, letter)) {
+    for (Face face : Directions) {
+        if (TestMove(die, face)) {
             const char entry[] = {rowLetter(die.Pos.row), static_cast<char>('0' + die.Pos.column),
-                                  ':', letter[0]};
+                                  ':', letterOf(face)};
             moves.set(++n, {entry, sizeof entry});
         }
     }
     return moves;
 }
 
-void Game::MakeMove(std::int16_t column, std::int16_t row, std::string_view letter) {
-    if (letter.empty()) {
+FacePlay GameState::whatFaceDoes(Node node, Face face) const {
+    FacePlay play;
+    if (!BoardTable::isNode(node.column, node.row)) {
+        return play; // a face beyond the board's edge: no die can stand there
+    }
+    play.result = PlayResult::NoDie;
+    play.side = Board[node];
+    if (play.side == Empty) {
+        return play;
+    }
+    play.slot = slotAt(play.side, node);
+    assert(play.slot != 0 && "the board names a die its list does not hold");
+    if (play.slot == 0) {
+        play.side = Empty;
+        return play;
+    }
+    if (play.side != SideToMove) {
+        play.result = PlayResult::NotToMove;
+        return play;
+    }
+    const Die& die = dice(play.side)[play.slot];
+    play.target = MoveTarget(die, face);
+    play.result = TestMove(die, face) ? PlayResult::Moves : PlayResult::TargetTaken;
+    return play;
+}
+
+void Game::MakeMove(std::int16_t column, std::int16_t row, std::optional<Face> face) {
+    if (!face) {
         return;
     }
-    if (!BoardTable::isNode(column, row)) {
-        return; // a face beyond the board's edge: no die can stand there
-    }
-    const std::int16_t side = Board(column, row);
-    if (side == Empty) {
+    const FacePlay play = whatFaceDoes(Node{column, row}, *face);
+    switch (play.result) {
+    case PlayResult::NoNode:
+        return;
+    case PlayResult::NoDie:
         m_dialogs->ShowMessage("An der gewählten Stelle ist kein Würfel.",
                                MessageStyle::Information);
         return;
-    }
-    DiceList& list = dice(side);
-    const int slot = slotAt(side, Node{column, row});
-    assert(slot != 0 && "the board names a die its list does not hold");
-    if (slot == 0) {
-        return;
-    }
-    if (side != SideToMove) {
+    case PlayResult::NotToMove:
         m_dialogs->ShowMessage("Der gewählte Würfel ist nicht am Zug.", MessageStyle::Information);
         return;
-    }
-
-    Die moved = list[slot];
-    moved.Pos = MoveTarget(moved, letter);
-    if (!BoardTable::isNode(moved.Pos.column, moved.Pos.row) || Board[moved.Pos] != Empty) {
+    case PlayResult::TargetTaken:
         m_dialogs->ShowMessage("Das Zielfeld ist bereits besetzt.", MessageStyle::Information);
         return;
+    case PlayResult::Moves:
+        break;
     }
-    TurnDie(moved, letter);
+
+    const std::int16_t side = play.side;
+    Die moved = dice(side)[play.slot];
+    moved.Pos = play.target;
+    TurnDie(moved, *face);
     Board(column, row) = Empty;
-    list[slot] = moved;
+    dice(side)[play.slot] = moved;
     Board[moved.Pos] = side;
 
     OfferNewDie(moved, side);

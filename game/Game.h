@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,9 @@ constexpr std::int16_t Empty = -1;
 constexpr int BoardSize = 7;    // columns and rows are 1..BoardSize
 constexpr int SlotsPerSide = 7; // dice list slots are 1..SlotsPerSide
 
-// The five direction letters in the order in which they are always taken.
-constexpr std::array<std::string_view, 5> Directions{"N", "S", "E", "W", "T"};
+// The five faces as directions, in the order in which they are always taken.
+constexpr std::array<Face, 5> Directions{Face::North, Face::South, Face::East, Face::West,
+                                         Face::Top};
 
 // One cell per node, 1-based. Holds White, Black or Empty; every node reads
 // Empty from construction on, so a request before the first game finds no die.
@@ -121,6 +123,22 @@ private:
     std::array<std::array<char, EntryLength>, Slots> m_entries{};
 };
 
+// What playing a face of the die on a node does, in the order in which the
+// rules check it.
+enum class PlayResult {
+    NoNode,      // a face beyond the board's edge: ignored
+    NoDie,       // "An der gewählten Stelle ist kein Würfel."
+    NotToMove,   // "Der gewählte Würfel ist nicht am Zug."
+    TargetTaken, // "Das Zielfeld ist bereits besetzt."
+    Moves,       // lands on target
+};
+struct FacePlay {
+    PlayResult result = PlayResult::NoNode;
+    std::int16_t side = Empty; // the die's side, once there is a die
+    int slot = 0;              // and its slot in that side's list
+    Node target;               // where it lands or would land, once its side is to move
+};
+
 // The whole state of one game: a plain value, cheap to copy for a "what if".
 struct GameState {
     BoardTable Board;
@@ -143,6 +161,29 @@ struct GameState {
     // The slot of side's die on node, or 0 when side has no die there.
     int slotAt(std::int16_t side, Node node) const;
 
+    // Calls f(side, die) for every die, slot by slot, the white die of a
+    // slot before the black one: the order in which the dice are drawn.
+    template <typename F> void forEachDie(F&& f) const {
+        for (int slot = 1; slot <= SlotsPerSide; ++slot) {
+            for (std::int16_t side : {White, Black}) {
+                if (!dice(side)[slot].isFree()) {
+                    f(side, dice(side)[slot]);
+                }
+            }
+        }
+    }
+
+    // The move rules of one die. They read the board at most, and none
+    // asks whose turn it is.
+    static Node MoveTarget(const Die& die, Face face);
+    bool TestMove(const Die& die, Face face) const;
+    static void TurnDie(Die& die, Face face);
+    MoveList ListMoves(const Die& die) const;
+
+    // What MakeMove does with this face of the die on node. The one place
+    // that decides it: the move, the pointer and a screen reader all ask.
+    FacePlay whatFaceDoes(Node node, Face face) const;
+
     friend bool operator==(const GameState&, const GameState&) = default;
 };
 
@@ -163,12 +204,8 @@ public:
     // Does nothing for a node outside the board or a side that holds seven.
     void AddDie(const Die& die, std::int16_t column, std::int16_t row, std::int16_t side);
 
-    static Node MoveTarget(const Die& die, std::string_view letter);
-    bool TestMove(const Die& die, std::string_view letter) const;
-    static void TurnDie(Die& die, std::string_view letter);
-    MoveList ListMoves(const Die& die) const;
-
-    void MakeMove(std::int16_t column, std::int16_t row, std::string_view letter);
+    // No face (a double-click beside every face) is ignored.
+    void MakeMove(std::int16_t column, std::int16_t row, std::optional<Face> face);
     void OfferNewDie(const Die& die, std::int16_t side);
     void ExchangePieces();
     // Does nothing for a slot outside 1..count of the side.

@@ -2,21 +2,19 @@
 
 #include "game/Game.h"
 #include "ui/BoardGeometry.h"
+#include "ui/BoardPlay.h"
 #include "ui/BoardSurface.h"
-#include "ui/FaceAtPoint.h"
-#include "ui/Form1.h"
+#include "ui/BoardWords.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 #include <QWindow>
 
-#include <array>
-#include <cstdint>
-#include <string_view>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace tarvok {
@@ -24,27 +22,6 @@ namespace tarvok {
 namespace {
 
 constexpr int FaceSize = geometry::FaceUnits * geometry::DiePenWidth;
-
-// The faces in the order the tree lists them, with the words they are read by.
-struct FaceName {
-    std::string_view letter;
-    Face face;
-    const char* word; // UTF-8
-};
-constexpr std::array<FaceName, 5> FaceNames{{
-    {"N", Face::North, "Nord"},
-    {"S", Face::South, "Süd"},
-    {"E", Face::East, "Ost"},
-    {"W", Face::West, "West"},
-    {"T", Face::Top, "Oben"},
-}};
-
-// What pressing a face does, in the order in which the rules check it.
-enum class Outcome { NotToMove, Occupied, Moves };
-
-QString nodeName(Node node) {
-    return QChar(rowLetter(node.row)) + QString::number(node.column);
-}
 
 // The square in which the face is drawn, edges included: the points at
 // which a double-click finds it.
@@ -57,11 +34,15 @@ QRect onScreen(const QWidget* board, const QRect& rect) {
     return board ? QRect(board->mapToGlobal(rect.topLeft()), rect.size()) : QRect();
 }
 
+// The position a tree was built from, shared by its dice and faces.
+using Shown = std::shared_ptr<const GameState>;
+
 // A die or a face: an object of its own, with no widget behind it, that
-// shows the game as it stood when the board's tree was built.
+// shows the position its tree was built from.
 class DiceTreeNode : public QAccessibleInterface {
 public:
-    DiceTreeNode(QAccessibleInterface* parent, QWidget* board) : m_parent(parent), m_board(board) {}
+    DiceTreeNode(QAccessibleInterface* parent, BoardSurface* board)
+        : m_parent(parent), m_board(board) {}
 
     bool isValid() const override { return !m_board.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -78,38 +59,24 @@ public:
 
 protected:
     QAccessibleInterface* m_parent;
-    QPointer<QWidget> m_board;
+    QPointer<BoardSurface> m_board;
 };
 
 class FaceAccessible : public DiceTreeNode, public QAccessibleActionInterface {
 public:
-    FaceAccessible(QAccessibleInterface* die, QWidget* board, Node node, const FaceName& face,
-                   int number, Outcome outcome, Node target)
-        : DiceTreeNode(die, board), m_node(node), m_face(face), m_number(number),
-          m_outcome(outcome), m_target(target) {}
+    FaceAccessible(QAccessibleInterface* die, BoardSurface* board, Shown shown, const Die& d,
+                   Face face)
+        : DiceTreeNode(die, board), m_shown(std::move(shown)), m_node(d.Pos), m_face(face),
+          m_name(faceName(*m_shown, d, face)) {}
 
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::Button; }
-    QRect rect() const override { return onScreen(m_board, faceSquare(m_node, m_face.face)); }
-
-    // "Nord 3: nach D1", "Ost 4: Zielfeld besetzt", "Oben 1: nicht am Zug".
+    QRect rect() const override { return onScreen(m_board, faceSquare(m_node, m_face)); }
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name) {
-            return {};
-        }
-        const QString face = QString::fromUtf8(m_face.word) + u' ' + QString::number(m_number);
-        switch (m_outcome) {
-        case Outcome::NotToMove:
-            return face + QStringLiteral(": nicht am Zug");
-        case Outcome::Occupied:
-            return face + QStringLiteral(": Zielfeld besetzt");
-        case Outcome::Moves:
-            break;
-        }
-        return face + QStringLiteral(": nach ") + nodeName(m_target);
+        return t == QAccessible::Name ? m_name : QString();
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -120,29 +87,36 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     void doAction(const QString& name) override {
-        Form1* form = m_board ? qobject_cast<Form1*>(m_board->window()) : nullptr;
-        if (name != pressAction() || !form) {
+        if (name != pressAction() || !m_board) {
             return;
         }
         // The move may open a modal box, and the client waits for this call
         // to return: play it from the event loop, as a double-click would be.
-        const FaceHit face{m_node.column, m_node.row, m_face.letter};
+        // By then the game may have moved on; the face then plays nothing,
+        // since its name no longer says what it would do.
         QMetaObject::invokeMethod(
-            form, [form, face] { form->playFace(face); }, Qt::QueuedConnection);
+            m_board,
+            [board = m_board, shown = m_shown, node = m_node, face = m_face] {
+                BoardPlay* play = board->play();
+                if (play && play->position() == *shown) {
+                    play->playFace(node, face);
+                }
+            },
+            Qt::QueuedConnection);
     }
 
 private:
+    Shown m_shown;
     Node m_node;
-    FaceName m_face;
-    int m_number;
-    Outcome m_outcome;
-    Node m_target;
+    Face m_face;
+    QString m_name;
 };
 
 class DieAccessible : public DiceTreeNode {
 public:
-    DieAccessible(QAccessibleInterface* board, QWidget* widget, std::int16_t side, const Die& die)
-        : DiceTreeNode(board, widget), m_side(side), m_die(die) {}
+    DieAccessible(QAccessibleInterface* boardNode, BoardSurface* board, std::int16_t side,
+                  const Die& die)
+        : DiceTreeNode(boardNode, board), m_node(die.Pos), m_name(dieName(side, die)) {}
 
     void addFace(FaceAccessible* face) { m_faces.push_back(face); }
 
@@ -169,53 +143,47 @@ public:
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QRect rect() const override {
         QRect cross;
-        for (const FaceName& face : FaceNames) {
-            cross |= faceSquare(m_die.Pos, face.face);
+        for (Face face : Directions) {
+            cross |= faceSquare(m_node, face);
         }
         return onScreen(m_board, cross);
     }
-
-    // "Weißer Würfel G1, oben 1".
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name) {
-            return {};
-        }
-        return (m_side == White ? QStringLiteral("Weißer") : QStringLiteral("Schwarzer")) +
-               QStringLiteral(" Würfel ") + nodeName(m_die.Pos) + QStringLiteral(", oben ") +
-               QString::number(m_die.top());
+        return t == QAccessible::Name ? m_name : QString();
     }
 
 private:
-    std::int16_t m_side;
-    Die m_die;
+    Node m_node;
+    QString m_name;
     std::vector<FaceAccessible*> m_faces;
 };
 
 // The board surface: its dice, in the order they are drawn, then the
-// controls that stand on it. The dice are built when a client first asks
-// and again whenever the game has changed since.
+// controls that stand on it. The dice are built anew whenever the board
+// says it has been redrawn.
 class BoardAccessible : public QAccessibleWidget {
 public:
-    explicit BoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Pane) {}
+    explicit BoardAccessible(BoardSurface* board) : QAccessibleWidget(board, QAccessible::Pane) {
+        build();
+        QObject::connect(board, &BoardSurface::redrawn, &m_context, [this] { rebuild(); });
+    }
     ~BoardAccessible() override {
         for (QAccessible::Id id : m_ids) {
             QAccessible::deleteAccessibleInterface(id);
         }
     }
 
-    int childCount() const override {
-        refresh();
-        return diceCount() + QAccessibleWidget::childCount();
-    }
+    int childCount() const override { return diceCount() + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override {
-        refresh();
-        if (index >= 0 && index < diceCount()) {
+        if (index < 0) {
+            return nullptr;
+        }
+        if (index < diceCount()) {
             return m_dice[index];
         }
         return QAccessibleWidget::child(index - diceCount());
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        refresh();
         for (int i = 0; i < diceCount(); ++i) {
             if (m_dice[i] == child) {
                 return i;
@@ -230,7 +198,6 @@ public:
         if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty()) {
             return QAccessibleWidget::text(t);
         }
-        refresh();
         if (m_dice.empty()) {
             return QStringLiteral("Keine Würfel auf dem Brett.");
         }
@@ -243,48 +210,49 @@ public:
 
 private:
     int diceCount() const { return static_cast<int>(m_dice.size()); }
+    BoardSurface* board() const { return static_cast<BoardSurface*>(widget()); }
 
-    GameState current() const {
-        const auto* form = qobject_cast<const Form1*>(widget()->window());
-        return form ? static_cast<const GameState&>(form->game()) : GameState{};
+    void build() {
+        const BoardPlay* play = board()->play();
+        m_shown = std::make_shared<const GameState>(play ? play->position() : GameState{});
+        m_shown->forEachDie([this](std::int16_t side, const Die& die) {
+            auto* dieNode = new DieAccessible(this, board(), side, die);
+            m_ids.push_back(QAccessible::registerAccessibleInterface(dieNode));
+            m_dice.push_back(dieNode);
+            for (Face face : Directions) {
+                auto* faceNode = new FaceAccessible(dieNode, board(), m_shown, die, face);
+                m_ids.push_back(QAccessible::registerAccessibleInterface(faceNode));
+                dieNode->addFace(faceNode);
+            }
+        });
     }
 
-    void refresh() const {
-        const GameState now = current();
-        if (m_built && now == m_shown) {
-            return;
+    // Tells a listening client of the old dice going while they are still
+    // valid, and of the new ones once they are there: as children removed
+    // and added, which every client understands.
+    void rebuild() {
+        const bool listening = QAccessible::isActive();
+        if (listening) {
+            for (DieAccessible* die : m_dice) {
+                QAccessibleEvent gone(die, QAccessible::ObjectDestroyed);
+                QAccessible::updateAccessibility(&gone);
+            }
         }
         retire();
-        m_built = true;
-        m_shown = now;
-        auto* self = const_cast<BoardAccessible*>(this);
-        for (int slot = 1; slot <= SlotsPerSide; ++slot) {
-            for (std::int16_t side : {White, Black}) {
-                const Die& die = m_shown.dice(side)[slot];
-                if (die.isFree()) {
-                    continue;
-                }
-                auto* dieNode = new DieAccessible(self, widget(), side, die);
-                m_ids.push_back(QAccessible::registerAccessibleInterface(dieNode));
-                m_dice.push_back(dieNode);
-                for (const FaceName& face : FaceNames) {
-                    const Node target = Game::MoveTarget(die, face.letter);
-                    // The rules ask whose turn it is before they look at the target.
-                    const Outcome outcome = side != m_shown.SideToMove       ? Outcome::NotToMove
-                                            : m_shown.Board[target] != Empty ? Outcome::Occupied
-                                                                             : Outcome::Moves;
-                    auto* faceNode = new FaceAccessible(dieNode, widget(), die.Pos, face,
-                                                        die.Faces[face.face], outcome, target);
-                    m_ids.push_back(QAccessible::registerAccessibleInterface(faceNode));
-                    dieNode->addFace(faceNode);
-                }
+        build();
+        if (listening) {
+            for (DieAccessible* die : m_dice) {
+                QAccessibleEvent created(die, QAccessible::ObjectCreated);
+                QAccessible::updateAccessibility(&created);
             }
+            QAccessibleEvent description(widget(), QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&description);
         }
     }
 
     // A client may be in the middle of a call on one of the old objects:
     // they go once it has returned.
-    void retire() const {
+    void retire() {
         m_dice.clear();
         if (m_ids.empty()) {
             return;
@@ -302,10 +270,10 @@ private:
             Qt::QueuedConnection);
     }
 
-    mutable bool m_built = false;
-    mutable GameState m_shown;
-    mutable std::vector<DieAccessible*> m_dice;
-    mutable std::vector<QAccessible::Id> m_ids; // the dice and their faces
+    QObject m_context; // ends the connection to the board with this object
+    Shown m_shown;
+    std::vector<DieAccessible*> m_dice;
+    std::vector<QAccessible::Id> m_ids; // the dice and their faces
 };
 
 QAccessibleInterface* boardFactory(const QString&, QObject* object) {
@@ -318,17 +286,8 @@ QAccessibleInterface* boardFactory(const QString&, QObject* object) {
 } // namespace
 
 void installAccessibility() {
+    // Qt keeps a factory once, however often it is installed.
     QAccessible::installFactory(boardFactory);
-}
-
-void announceBoardRedrawn(QWidget* board) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    QAccessibleEvent reorder(board, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reorder);
-    QAccessibleEvent description(board, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
 }
 
 } // namespace tarvok

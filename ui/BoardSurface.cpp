@@ -1,5 +1,7 @@
 #include "ui/BoardSurface.h"
 
+#include "ui/BoardAccessible.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -64,10 +66,9 @@ bool mayTouch(const geometry::Line& line, const QRect& area) {
     const double dx = line.x2 - line.x1;
     const double dy = line.y2 - line.y1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {double(line.x1 - (area.left() - reach)),
-                         double(area.right() + reach - line.x1),
-                         double(line.y1 - (area.top() - reach)),
-                         double(area.bottom() + reach - line.y1)};
+    const double q[4] = {
+        double(line.x1 - (area.left() - reach)), double(area.right() + reach - line.x1),
+        double(line.y1 - (area.top() - reach)), double(area.bottom() + reach - line.y1)};
     double enter = 0;
     double leave = 1;
     for (int i = 0; i < 4; ++i) {
@@ -134,6 +135,7 @@ QImage makePicture(qreal ratio, const QPalette& palette,
 } // namespace
 
 BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
+    installAccessibility();
     // paintEvent covers every pixel it is asked for.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/BoardGeometry.h"
+#include "ui/BoardPlay.h"
 
 #include <QColor>
 #include <QImage>
@@ -43,6 +44,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // The game the board shows and plays; none until its owner sets it.
+    BoardPlay* play() const { return m_play; }
+    void setPlay(BoardPlay* play) { m_play = play; }
+    // Says that the dice drawn now show the game's position.
+    void tellRedrawn() { emit redrawn(); }
+
     // The drawing layer. Clearing takes every box off the board; boxes are
     // drawn in order, each over what is there. Each call changes the picture
     // at once and asks for a repaint of the area it changed only.
@@ -50,6 +57,7 @@ public:
     void drawBoxes(std::span<const Box> boxes);
 
 signals:
+    void redrawn();
     // pos: the pixel of the client area under the pointer.
     void doubleClicked(QPoint pos);
     // Also without a button held; pos as for doubleClicked.
@@ -72,6 +80,7 @@ private:
     // The boxes drawn since the last clear: the source of the dice in
     // m_picture, kept to make it anew at another pixel ratio or palette.
     std::vector<Box> m_boxes;
+    BoardPlay* m_play = nullptr;
     // Derived from m_boxes: the board with the boxes over it, opaque, at
     // the device pixel ratio of the screen. It covers the board's part of
     // the client area (geometry::BoardAreaWidth x BoardAreaHeight); the rest

@@ -35,29 +35,29 @@ FaceHit FaceAtPoint(int x, int y, int penWidth) {
 
     const int toNextColumn = 2 * (ColumnPitch - dx);
     if (inner < toNextColumn && toNextColumn <= outer) {
-        hit.letter = "W";
+        hit.face = Face::West;
         ++hit.column;
     } else if (toNextColumn <= inner) {
-        hit.letter = "T";
+        hit.face = Face::Top;
         ++hit.column;
     } else if (2 * dx <= inner) {
-        hit.letter = "T";
+        hit.face = Face::Top;
     } else if (2 * dx <= outer) {
-        hit.letter = "E";
+        hit.face = Face::East;
     }
 
     const int toNextRow = 2 * (RowPitch - dy);
-    if (hit.letter == "T" && inner < toNextRow && toNextRow <= outer) {
-        hit.letter = "N";
+    if (hit.face == Face::Top && inner < toNextRow && toNextRow <= outer) {
+        hit.face = Face::North;
         ++hit.row;
-    } else if (!hit.letter.empty() && toNextRow <= inner) {
+    } else if (hit.face && toNextRow <= inner) {
         ++hit.row;
-    } else if (!hit.letter.empty() && 2 * dy <= inner) {
+    } else if (hit.face && 2 * dy <= inner) {
         // on the face found across
-    } else if (hit.letter == "T" && 2 * dy <= outer) {
-        hit.letter = "S";
+    } else if (hit.face == Face::Top && 2 * dy <= outer) {
+        hit.face = Face::South;
     } else {
-        hit.letter = {};
+        hit.face.reset();
     }
     return hit;
 }

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <string_view>
+#include "game/Die.h"
+
+#include <optional>
 
 namespace tarvok {
 
 // A node and the face of its die that a point lies on. The pattern repeats
-// beyond the board, so column and row may lie outside 1..7; with an empty
-// letter they mean nothing.
+// beyond the board, so column and row may lie outside 1..7; with no face
+// they mean nothing.
 struct FaceHit {
     int column = 0;
     int row = 0;
-    std::string_view letter; // "N", "S", "E", "W", "T" or empty
+    std::optional<Face> face;
 };
 
 // Which face of which node's cross holds the client-area point (x, y), for

@@ -1,6 +1,5 @@
 #include "ui/Form1.h"
 
-#include "ui/BoardAccessible.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardSurface.h"
 #include "ui/ClassicFont.h"
@@ -25,6 +24,7 @@
 #include <chrono>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace tarvok {
 
@@ -92,6 +92,7 @@ void Form1::createControls() {
     // No layout: nothing moves when the window is resized.
     m_surface = new BoardSurface;
     m_surface->setAccessibleName(QStringLiteral("Spielbrett"));
+    m_surface->setPlay(this);
     setCentralWidget(m_surface);
     connect(m_surface, &BoardSurface::doubleClicked, this, &Form1::Form1_DblClick);
     connect(m_surface, &BoardSurface::pointerMoved, this, qOverload<QPoint>(&Form1::updateCursor));
@@ -201,13 +202,8 @@ FaceHit Form1::FaceAtPoint(int x, int y) const {
 
 bool Form1::facePlaysAt(QPoint pos) const {
     const FaceHit hit = FaceAtPoint(pos.x(), pos.y());
-    if (hit.letter.empty()) {
-        return false;
-    }
-    // Only the side to move's own dice play; no die stands beyond the board.
     const Node node{static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row)};
-    const int slot = m_game.slotAt(m_game.SideToMove, node);
-    return slot != 0 && m_game.TestMove(m_game.dice(m_game.SideToMove)[slot], hit.letter);
+    return hit.face && m_game.whatFaceDoes(node, *hit.face).result == PlayResult::Moves;
 }
 
 void Form1::updateCursor(QPoint pos) {
@@ -308,14 +304,18 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Form1_DblClick(QPoint pos) {
-    playFace(FaceAtPoint(pos.x(), pos.y()));
+    play(FaceAtPoint(pos.x(), pos.y()));
 }
 
-void Form1::playFace(const FaceHit& face) {
-    exclusively([this, &face] {
+void Form1::playFace(Node node, Face face) {
+    play(FaceHit{node.column, node.row, face});
+}
+
+void Form1::play(const FaceHit& hit) {
+    exclusively([this, &hit] {
         // A point in a margin names no node; the rules drop it silently.
-        m_game.MakeMove(static_cast<std::int16_t>(face.column), static_cast<std::int16_t>(face.row),
-                        face.letter);
+        m_game.MakeMove(static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row),
+                        hit.face);
         RedrawBoard();
     });
 }
@@ -328,6 +328,11 @@ void Form1::exclusively(const std::function<void()>& command) {
         const QScopedValueRollback<bool> busy(m_handling, true);
         updateCursor();
         command();
+    }
+    // Once per command, when its boxes are closed: a move redraws more
+    // than once on its way.
+    if (std::exchange(m_redrawn, false)) {
+        m_surface->tellRedrawn();
     }
     // The dice may have moved under a pointer that has not.
     updateCursor();
@@ -353,7 +358,11 @@ void Form1::RedrawBoard() {
     const std::vector<BoardSurface::Box> boxes = std::move(*m_gathered);
     m_gathered.reset();
     m_surface->drawBoxes(boxes);
-    announceBoardRedrawn(m_surface);
+    if (m_handling) {
+        m_redrawn = true;
+    } else {
+        m_surface->tellRedrawn();
+    }
 }
 
 void Form1::DrawDie(const Die& die, std::string_view side) {

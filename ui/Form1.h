@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/GameView.h"
 #include "platform/Dialogs.h"
+#include "ui/BoardPlay.h"
 #include "ui/BoardSurface.h"
 #include "ui/FaceAtPoint.h"
 
@@ -28,7 +29,7 @@ namespace tarvok {
 // user's commands and double-clicks into calls of the rules. Commands and
 // double-clicks are handled one at a time; one that arrives while another is
 // still running is dropped.
-class Form1 : public QMainWindow, public GameView {
+class Form1 : public QMainWindow, public GameView, public BoardPlay {
     Q_OBJECT
 public:
     // random: where the starting numbers come from. Left empty, the window
@@ -45,7 +46,8 @@ public:
     FaceHit FaceAtPoint(int x, int y) const;
     // Plays a face as a double-click on it does: MakeMove, then RedrawBoard,
     // unless another command is still running.
-    void playFace(const FaceHit& face);
+    void playFace(Node node, Face face) override;
+    const GameState& position() const override { return m_game; }
     // Whether a double-click at the client-area point would play a move: a
     // face of a die of the side to move whose move that way lands.
     bool facePlaysAt(QPoint pos) const;
@@ -77,6 +79,7 @@ private:
     void Options_Click();
     void Rules_Click();
     void Form1_DblClick(QPoint pos);
+    void play(const FaceHit& hit);
     // The pointing hand over a face that plays, the arrow everywhere else
     // and while a command runs.
     void updateCursor(QPoint pos);
@@ -93,6 +96,7 @@ private:
     std::mt19937_64 m_engine;
     Game m_game;
     bool m_handling = false; // a command or double-click is running
+    bool m_redrawn = false;  // RedrawBoard ran in the running command
 
     // The window's drawing settings; DrawDie sets them and they stay set.
     int m_penWidth;

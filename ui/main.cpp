@@ -1,10 +1,8 @@
-#include "ui/BoardAccessible.h"
 #include "ui/Program.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    tarvok::installAccessibility();
     QApplication app(argc, argv);
     tarvok::Program program;
     return QApplication::exec();

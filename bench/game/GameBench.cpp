@@ -86,7 +86,7 @@ constexpr std::string_view positions[] = {
 struct Move {
     GameState start;
     Node from;
-    std::string_view letter;
+    Face face;
 };
 
 // Every carried-out move of either side from every position.
@@ -111,9 +111,9 @@ struct Fixture {
                 static_cast<GameState&>(game) = s;
                 for (int slot = 1; slot <= s.count(side); ++slot) {
                     const Die& d = s.dice(side)[slot];
-                    for (std::string_view letter : Directions) {
-                        if (game.TestMove(d, letter)) {
-                            moves.push_back({s, d.Pos, letter});
+                    for (Face face : Directions) {
+                        if (game.TestMove(d, face)) {
+                            moves.push_back({s, d.Pos, face});
                         }
                     }
                 }
@@ -148,7 +148,7 @@ void MakeMove(benchmark::State& state) {
     for (auto _ : state) {
         const Move& m = f.moves[i];
         target = m.start;
-        f.game.MakeMove(m.from.column, m.from.row, m.letter);
+        f.game.MakeMove(m.from.column, m.from.row, m.face);
         benchmark::DoNotOptimize(target);
         benchmark::ClobberMemory();
         i = i + 1 == f.moves.size() ? 0 : i + 1;

@@ -3,7 +3,6 @@
 #include "game/Die.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace tarvok::test {
 
@@ -13,22 +12,22 @@ inline std::int16_t wrapped(int x) {
 }
 
 // Where a move must land, worked out here rather than asked of the engine.
-// letter is one of "N", "S", "E", "W", "T".
-inline Node expectedTarget(const Die& d, std::string_view letter) {
+inline Node expectedTarget(const Die& d, Face face) {
     const auto& f = d.Faces;
     const auto [column, row] = d.Pos;
-    switch (letter[0]) {
-    case 'N':
+    switch (face) {
+    case Face::North:
         return {column, wrapped(row - f[Face::North])};
-    case 'S':
+    case Face::South:
         return {column, wrapped(row + f[Face::South])};
-    case 'E':
+    case Face::East:
         return {wrapped(column + f[Face::East]), row};
-    case 'W':
+    case Face::West:
         return {wrapped(column - f[Face::West]), row};
-    default:
-        return {wrapped(column - f[Face::Top]), wrapped(row - f[Face::Top])};
+    case Face::Top:
+        break;
     }
+    return {wrapped(column - f[Face::Top]), wrapped(row - f[Face::Top])};
 }
 
 } // namespace tarvok::test

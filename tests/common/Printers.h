@@ -9,6 +9,15 @@
 
 namespace tarvok {
 
+// As the move list writes it: N, S, E, W or T.
+inline void PrintTo(Face face, std::ostream* os) {
+    *os << letterOf(face);
+}
+inline std::ostream& operator<<(std::ostream& os, Face face) {
+    PrintTo(face, &os);
+    return os;
+}
+
 inline void PrintTo(const Node& n, std::ostream* os) {
     *os << "(column " << n.column << ", row " << n.row << ")";
 }

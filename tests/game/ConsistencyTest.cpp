@@ -48,9 +48,9 @@ TEST(ConsistencyTest, AcceptsExactlyTheOrientationsTheTurnsReachFromTheStartingD
         const Die next = queue.back();
         queue.pop_back();
         if (reached.insert(key(next)).second) {
-            for (std::string_view letter : Directions) {
+            for (Face face : Directions) {
                 Die turned = next;
-                Game::TurnDie(turned, letter);
+                Game::TurnDie(turned, face);
                 queue.push_back(turned);
             }
         }

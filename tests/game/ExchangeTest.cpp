@@ -158,7 +158,7 @@ TEST_F(ExchangeTest, DieBlockedByItsOwnMoveChangesSidesAtOnce) {
     const Die e4 = game.WhiteDice[2];
     const Die g5 = game.WhiteDice[3];
 
-    game.MakeMove(6, 1, "T");
+    game.MakeMove(6, 1, Face::Top);
 
     EXPECT_EQ(log,
               (EventLog{redraw(), sideShown(Black), info("Weißer WürfelD 2 wird ausgetauscht.")}));

@@ -33,29 +33,33 @@ const std::string bothHoldSeven = rows({
 
 using MakeMoveTest = GameTest;
 
+// The five faces, a value outside them, and no face.
+constexpr std::optional<Face> AllFaceValues[] = {
+    Face::North, Face::South, Face::East, Face::West, Face::Top, OutsideTheFive, std::nullopt};
+
 struct Refusal {
     std::string_view name;
     std::int16_t side;
     std::string_view node;
-    std::string_view letter;
+    Face face;
     std::string_view text;
 };
 
 TEST_F(MakeMoveTest, RefusalsShowTheirMessageAndChangeNothing) {
     const Refusal cases[] = {
-        {"empty node", White, "D4", "N", NoDieHere},
-        {"empty node, diagonal", White, "D4", "T", NoDieHere},
-        {"empty node, letter outside the five", White, "D4", "X", NoDieHere},
-        {"opponent's die", White, "A7", "N", NotYourTurn},
-        {"opponent's die with taken target", White, "A7", "T", NotYourTurn},
-        {"black to move, white die", Black, "G1", "T", NotYourTurn},
-        {"target holds an opponent's die", White, "G1", "N", TargetTaken},
-        {"target holds an opponent's die, other letter of the pair", White, "G1", "S", TargetTaken},
-        {"target holds an own die", White, "G1", "E", TargetTaken},
-        {"black to move, target holds an opponent's die", Black, "A7", "T", TargetTaken},
-        {"letter outside the five", White, "G1", "X", TargetTaken},
-        {"lower-case letter", White, "G1", "n", TargetTaken},
-        {"two letters", White, "G1", "NS", TargetTaken},
+        {"empty node", White, "D4", Face::North, NoDieHere},
+        {"empty node, diagonal", White, "D4", Face::Top, NoDieHere},
+        {"empty node, a value outside the five faces", White, "D4", OutsideTheFive, NoDieHere},
+        {"opponent's die", White, "A7", Face::North, NotYourTurn},
+        {"opponent's die with taken target", White, "A7", Face::Top, NotYourTurn},
+        {"black to move, white die", Black, "G1", Face::Top, NotYourTurn},
+        {"target holds an opponent's die", White, "G1", Face::North, TargetTaken},
+        {"target holds an opponent's die, other letter of the pair", White, "G1", Face::South,
+         TargetTaken},
+        {"target holds an own die", White, "G1", Face::East, TargetTaken},
+        {"black to move, target holds an opponent's die", Black, "A7", Face::Top, TargetTaken},
+        {"a value outside the five faces", White, "G1", OutsideTheFive, TargetTaken},
+        {"a negative value", White, "G1", static_cast<Face>(-1), TargetTaken},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,7 +67,7 @@ TEST_F(MakeMoveTest, RefusalsShowTheirMessageAndChangeNothing) {
         log.clear();
         const GameState before = state();
 
-        game.MakeMove(at(c.node).column, at(c.node).row, c.letter);
+        game.MakeMove(at(c.node).column, at(c.node).row, c.face);
 
         EXPECT_EQ(state(), before);
         // No redraw and no turn indicator update: only the message.
@@ -71,11 +75,55 @@ TEST_F(MakeMoveTest, RefusalsShowTheirMessageAndChangeNothing) {
     }
 }
 
-TEST_F(MakeMoveTest, EmptyLetterDoesNothingAnywhere) {
+// The one answer the window, the pointer and a screen reader ask for: what
+// a face does, in the order the refusals are checked, and where it lands.
+TEST_F(MakeMoveTest, WhatFaceDoesAnswersInTheOrderOfTheRefusals) {
+    struct Case {
+        const char* name;
+        std::int16_t side;
+        Node node;
+        Face face;
+        PlayResult result;
+        std::int16_t dieSide;
+        int slot;
+        Node target;
+    };
+    const Case cases[] = {
+        {"beyond the edge", White, {0, 7}, Face::East, PlayResult::NoNode, Empty, 0, {}},
+        {"empty node", White, at("D4"), Face::North, PlayResult::NoDie, Empty, 0, {}},
+        {"opponent's die, target taken",
+         White,
+         at("A7"),
+         Face::Top,
+         PlayResult::NotToMove,
+         Black,
+         1,
+         {}},
+        {"own die, target taken", White, at("G1"), Face::South, PlayResult::TargetTaken, White, 1,
+         at("C1")},
+        {"own die, target free", White, at("G1"), Face::Top, PlayResult::Moves, White, 1, at("F7")},
+        {"the second white die", White, at("G6"), Face::West, PlayResult::Moves, White, 2,
+         at("G7")},
+        {"black to move", Black, at("C1"), Face::East, PlayResult::Moves, Black, 2, at("C4")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setPosition(crowdedStart, c.side);
+        const FacePlay play = game.whatFaceDoes(c.node, c.face);
+        EXPECT_EQ(play.result, c.result);
+        EXPECT_EQ(play.side, c.dieSide);
+        EXPECT_EQ(play.slot, c.slot);
+        if (c.result == PlayResult::TargetTaken || c.result == PlayResult::Moves) {
+            EXPECT_EQ(play.target, c.target);
+        }
+    }
+}
+
+TEST_F(MakeMoveTest, NoFaceDoesNothingAnywhere) {
     setPosition(crowdedStart);
     const GameState before = state();
     for (std::string_view node : {"D4", "G1", "A7", "C1"}) {
-        game.MakeMove(at(node).column, at(node).row, "");
+        game.MakeMove(at(node).column, at(node).row, std::nullopt);
     }
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(log.empty());
@@ -95,7 +143,7 @@ TEST_F(MakeMoveTest, CarriedOutMoveTurnsAndStoresTheDieInItsSlotAndPassesTheTurn
     GameState expected = state();
     ASSERT_EQ(game.WhiteDice[2].Pos, at("G1"));
 
-    game.MakeMove(1, 7, "N");
+    game.MakeMove(1, 7, Face::North);
 
     expected.WhiteDice[2] = die(3, 1, 5, 6, 2, at("C1"));
     expected.Board[at("G1")] = Empty;
@@ -107,7 +155,7 @@ TEST_F(MakeMoveTest, CarriedOutMoveTurnsAndStoresTheDieInItsSlotAndPassesTheTurn
 
 TEST_F(MakeMoveTest, BlackMovesWhenItIsBlacksTurn) {
     setPosition(crowdedStart, Black);
-    game.MakeMove(7, 1, "E"); // 1,5,3,2,4 on A7: east 3 wraps to A3
+    game.MakeMove(7, 1, Face::East); // 1,5,3,2,4 on A7: east 3 wraps to A3
     EXPECT_EQ(game.BlackDice[1], die(4, 5, 1, 2, 6, at("A3")));
     EXPECT_EQ(game.Board(7, 1), Empty);
     EXPECT_EQ(game.Board(3, 1), Black);
@@ -126,35 +174,35 @@ TEST_F(MakeMoveTest, MoveJumpsOverOccupiedNodes) {
         "B1532 ..... ..... ..... ..... ..... W4512",
         "W1453 B2364 W1453 B6235 B1532 ..... .....",
     }));
-    for (std::string_view letter : {"N", "W"}) {
-        SCOPED_TRACE(letter);
+    for (Face face : {Face::North, Face::West}) {
+        SCOPED_TRACE(testing::PrintToString(face));
         const GameState start = state();
-        game.MakeMove(1, 7, letter);
+        game.MakeMove(1, 7, face);
         EXPECT_EQ(game.Board(1, 7), Empty);
         EXPECT_EQ(game.SideToMove, Black);
-        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_TRUE(dialogs.shown.empty());
         state() = start;
     }
 }
 
 TEST_F(MakeMoveTest, WinMessageFollowsEveryMoveWhileASideHoldsSeven) {
     setPosition(whiteHoldsSeven(), Black);
-    game.MakeMove(7, 1, "N"); // black's only die, to C7
+    game.MakeMove(7, 1, Face::North); // black's only die, to C7
     EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), sideShown(White)}));
 
     log.clear();
-    game.MakeMove(1, 1, "S"); // white's die on A1, to C1
+    game.MakeMove(1, 1, Face::South); // white's die on A1, to C1
     EXPECT_EQ(game.Board(1, 3), White);
     EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), sideShown(Black)}));
 }
 
 TEST_F(MakeMoveTest, WhiteWinsIsShownBeforeBlackWins) {
     setPosition(bothHoldSeven);
-    game.MakeMove(4, 1, "N");
+    game.MakeMove(4, 1, Face::North);
     EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), plain(BlackWins), sideShown(Black)}));
 
     log.clear();
-    game.MakeMove(3, 1, "N");
+    game.MakeMove(3, 1, Face::North);
     EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), plain(BlackWins), sideShown(White)}));
     EXPECT_TRUE(game.isConsistent());
 }
@@ -176,7 +224,7 @@ TEST_F(MakeMoveTest, FollowUpsRunInTheirFixedOrder) {
     }));
     dialogs.answers = {Answer::No};
 
-    game.MakeMove(1, 6, "N");
+    game.MakeMove(1, 6, Face::North);
 
     const std::string question = "Wollen Sie Ihren Würfel oben links einbringen?\r"
                                  "Ja = Oben links\r"
@@ -202,11 +250,11 @@ TEST_F(MakeMoveTest, FollowUpsRunInTheirFixedOrder) {
 TEST_F(MakeMoveTest, MoveBeforeTheFirstGameFindsNoDie) {
     for (std::int16_t row = 1; row <= BoardSize; ++row) {
         for (std::int16_t column = 1; column <= BoardSize; ++column) {
-            for (std::string_view letter : {"N", "S", "E", "W", "T", "X", ""}) {
-                SCOPED_TRACE(testing::Message() << column << "," << row << " " << letter);
+            for (std::optional<Face> face : AllFaceValues) {
+                SCOPED_TRACE(testing::Message() << column << "," << row << " " << face.has_value());
                 log.clear();
-                game.MakeMove(column, row, letter);
-                const EventLog expected = letter.empty() ? EventLog{} : EventLog{info(NoDieHere)};
+                game.MakeMove(column, row, face);
+                const EventLog expected = face ? EventLog{info(NoDieHere)} : EventLog{};
                 EXPECT_EQ(log, expected);
             }
         }
@@ -222,9 +270,9 @@ TEST_F(MakeMoveTest, NodeOutsideTheBoardIsIgnoredSilently) {
     setPosition(crowdedStart);
     const GameState before = state();
     for (const auto& [column, row] : nodes) {
-        for (std::string_view letter : {"N", "S", "E", "W", "T", "X", ""}) {
-            SCOPED_TRACE(testing::Message() << column << "," << row << " " << letter);
-            game.MakeMove(column, row, letter);
+        for (std::optional<Face> face : AllFaceValues) {
+            SCOPED_TRACE(testing::Message() << column << "," << row << " " << face.has_value());
+            game.MakeMove(column, row, face);
             EXPECT_EQ(state(), before);
             EXPECT_TRUE(log.empty()) << testing::PrintToString(log);
         }

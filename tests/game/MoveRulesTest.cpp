@@ -31,7 +31,7 @@ bool isRealOrientation(const Die& d) {
 using Faces = std::array<std::int16_t, 5>;
 
 struct Step {
-    std::string_view letter;
+    Face face;
     std::string_view target;
     Faces turned;
 };
@@ -46,20 +46,20 @@ const WorkedExample workedExamples[] = {
     {"white starting die with number 3 on G1",
      die(1, 4, 5, 3, 2, at("G1")),
      {{
-         {"N", "C1", {3, 1, 5, 6, 2}},
-         {"S", "C1", {4, 6, 5, 1, 2}},
-         {"E", "G6", {2, 4, 1, 3, 6}},
-         {"W", "G6", {5, 4, 6, 3, 1}},
-         {"T", "F7", {1, 2, 4, 5, 3}},
+         {Face::North, "C1", {3, 1, 5, 6, 2}},
+         {Face::South, "C1", {4, 6, 5, 1, 2}},
+         {Face::East, "G6", {2, 4, 1, 3, 6}},
+         {Face::West, "G6", {5, 4, 6, 3, 1}},
+         {Face::Top, "F7", {1, 2, 4, 5, 3}},
      }}},
     {"die 4,2,6,5,1 on B2",
      die(4, 2, 6, 5, 1, at("B2")),
      {{
-         {"N", "G2", {5, 4, 6, 3, 1}},
-         {"S", "G2", {2, 3, 6, 4, 1}},
-         {"E", "B1", {1, 2, 4, 5, 3}},
-         {"W", "B1", {6, 2, 3, 5, 4}},
-         {"T", "E5", {4, 1, 2, 6, 5}},
+         {Face::North, "G2", {5, 4, 6, 3, 1}},
+         {Face::South, "G2", {2, 3, 6, 4, 1}},
+         {Face::East, "B1", {1, 2, 4, 5, 3}},
+         {Face::West, "B1", {6, 2, 3, 5, 4}},
+         {Face::Top, "E5", {4, 1, 2, 6, 5}},
      }}},
 };
 
@@ -69,10 +69,10 @@ TEST_F(MoveRulesTest, WorkedExamplesGiveTargetAndTurnedFaces) {
     for (const WorkedExample& example : workedExamples) {
         SCOPED_TRACE(example.name);
         for (const Step& step : example.steps) {
-            SCOPED_TRACE(testing::Message() << "letter " << step.letter);
-            EXPECT_EQ(Game::MoveTarget(example.start, step.letter), at(step.target));
+            SCOPED_TRACE(testing::Message() << "letter " << step.face);
+            EXPECT_EQ(Game::MoveTarget(example.start, step.face), at(step.target));
             Die turned = example.start;
-            Game::TurnDie(turned, step.letter);
+            Game::TurnDie(turned, step.face);
             EXPECT_EQ(turned.Faces, step.turned);
             EXPECT_EQ(turned.Pos, example.start.Pos) << "TurnDie leaves the node alone";
         }
@@ -84,28 +84,28 @@ TEST_F(MoveRulesTest, DiagonalMoveWithOneOnTopWrapsEachCoordinate) {
         {"A4", "G3"}, {"G1", "F7"}, {"A1", "G7"}, {"D4", "C3"}};
     for (const auto& [from, to] : moves) {
         SCOPED_TRACE(from);
-        EXPECT_EQ(Game::MoveTarget(die(1, 2, 4, 5, 3, at(from)), "T"), at(to));
+        EXPECT_EQ(Game::MoveTarget(die(1, 2, 4, 5, 3, at(from)), Face::Top), at(to));
     }
 }
 
 TEST_F(MoveRulesTest, StraightMovesWrapAtEveryEdge) {
     struct Case {
         Die d;
-        std::string_view letter;
+        Face face;
         std::string_view target;
     };
     const Case cases[] = {
-        {die(2, 4, 1, 3, 6, at("D7")), "E", "D1"}, // east face 1 on column 7
-        {die(2, 4, 1, 3, 6, at("D7")), "W", "D1"},
-        {die(2, 6, 4, 1, 3, at("A3")), "N", "B3"}, // north face 6 on row 1
-        {die(2, 6, 4, 1, 3, at("A3")), "S", "B3"},
-        {die(5, 1, 4, 6, 3, at("G4")), "S", "F4"},
-        {die(5, 1, 4, 6, 3, at("D1")), "W", "D5"},
+        {die(2, 4, 1, 3, 6, at("D7")), Face::East, "D1"}, // east face 1 on column 7
+        {die(2, 4, 1, 3, 6, at("D7")), Face::West, "D1"},
+        {die(2, 6, 4, 1, 3, at("A3")), Face::North, "B3"}, // north face 6 on row 1
+        {die(2, 6, 4, 1, 3, at("A3")), Face::South, "B3"},
+        {die(5, 1, 4, 6, 3, at("G4")), Face::South, "F4"},
+        {die(5, 1, 4, 6, 3, at("D1")), Face::West, "D5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << c.letter << " from " << c.d.Pos.column << "," << c.d.Pos.row);
-        EXPECT_EQ(Game::MoveTarget(c.d, c.letter), at(c.target));
+                     << c.face << " from " << c.d.Pos.column << "," << c.d.Pos.row);
+        EXPECT_EQ(Game::MoveTarget(c.d, c.face), at(c.target));
     }
 }
 
@@ -117,16 +117,16 @@ TEST_F(MoveRulesTest, TargetsOfEveryOrientationOnEveryNode) {
                 d.Pos = {column, row};
                 const auto& f = d.Faces;
                 SCOPED_TRACE(testing::PrintToString(d));
-                const Node north = Game::MoveTarget(d, "N");
-                const Node east = Game::MoveTarget(d, "E");
+                const Node north = Game::MoveTarget(d, Face::North);
+                const Node east = Game::MoveTarget(d, Face::East);
                 EXPECT_EQ(north, (Node{column, wrapped(row - f[Face::North])}));
-                EXPECT_EQ(Game::MoveTarget(d, "S"), north);
+                EXPECT_EQ(Game::MoveTarget(d, Face::South), north);
                 EXPECT_EQ(east, (Node{wrapped(column + f[Face::East]), row}));
-                EXPECT_EQ(Game::MoveTarget(d, "W"), east);
-                EXPECT_EQ(Game::MoveTarget(d, "T"),
+                EXPECT_EQ(Game::MoveTarget(d, Face::West), east);
+                EXPECT_EQ(Game::MoveTarget(d, Face::Top),
                           (Node{wrapped(column - f[Face::Top]), wrapped(row - f[Face::Top])}));
-                for (std::string_view letter : Directions) {
-                    EXPECT_NE(Game::MoveTarget(d, letter), d.Pos) << letter;
+                for (Face face : Directions) {
+                    EXPECT_NE(Game::MoveTarget(d, face), d.Pos) << face;
                 }
             }
         }
@@ -137,42 +137,40 @@ TEST_F(MoveRulesTest, EveryTurnGivesARealDieWithTheMovingFaceAtTheBottom) {
     for (const Die& before : allOrientations()) {
         SCOPED_TRACE(testing::PrintToString(before));
         const auto& f = before.Faces;
-        const std::pair<std::string_view, std::int16_t> distanceFace[] = {{"N", f[Face::North]},
-                                                                          {"S", f[Face::South]},
-                                                                          {"E", f[Face::East]},
-                                                                          {"W", f[Face::West]}};
-        for (const auto& [letter, face] : distanceFace) {
+        for (Face face : {Face::North, Face::South, Face::East, Face::West}) {
             Die after = before;
-            Game::TurnDie(after, letter);
-            EXPECT_TRUE(isRealOrientation(after))
-                << letter << ": " << testing::PrintToString(after);
-            EXPECT_EQ(7 - after.top(), face) << letter;
+            Game::TurnDie(after, face);
+            EXPECT_TRUE(isRealOrientation(after)) << face << ": " << testing::PrintToString(after);
+            EXPECT_EQ(7 - after.top(), f[face]) << face;
         }
         Die spun = before;
-        Game::TurnDie(spun, "T");
+        Game::TurnDie(spun, Face::Top);
         EXPECT_TRUE(isRealOrientation(spun)) << testing::PrintToString(spun);
         EXPECT_EQ(spun.top(), before.top());
     }
 }
 
 TEST_F(MoveRulesTest, OppositeTurnsAndFourDiagonalTurnsRestoreTheFaces) {
-    const std::vector<std::vector<std::string_view>> roundTrips{
-        {"N", "S"}, {"S", "N"}, {"E", "W"}, {"W", "E"}, {"T", "T", "T", "T"}};
+    const std::vector<std::vector<Face>> roundTrips{{Face::North, Face::South},
+                                                    {Face::South, Face::North},
+                                                    {Face::East, Face::West},
+                                                    {Face::West, Face::East},
+                                                    {Face::Top, Face::Top, Face::Top, Face::Top}};
     for (const Die& before : allOrientations()) {
         for (const auto& letters : roundTrips) {
             Die d = before;
-            for (std::string_view letter : letters) {
-                Game::TurnDie(d, letter);
+            for (Face face : letters) {
+                Game::TurnDie(d, face);
             }
             EXPECT_EQ(d, before) << testing::PrintToString(letters);
         }
         Die once = before;
-        Game::TurnDie(once, "T");
+        Game::TurnDie(once, Face::Top);
         EXPECT_NE(once, before) << "a quarter-turn changes the side faces";
     }
 }
 
-TEST_F(MoveRulesTest, LetterOutsideTheFiveChangesNothing) {
+TEST_F(MoveRulesTest, ValueOutsideTheFiveFacesChangesNothing) {
     setPosition(rows({
         "..... ..... ..... ..... ..... ..... B1532",
         "..... ..... ..... ..... ..... ..... .....",
@@ -183,12 +181,12 @@ TEST_F(MoveRulesTest, LetterOutsideTheFiveChangesNothing) {
         "W1453 ..... ..... ..... ..... ..... .....",
     }));
     const Die white = game.WhiteDice[1];
-    for (std::string_view letter : {"X", "n", "t", "NS", "N ", "", "Top"}) {
-        SCOPED_TRACE(testing::Message() << "letter \"" << letter << "\"");
-        EXPECT_EQ(Game::MoveTarget(white, letter), white.Pos);
-        EXPECT_FALSE(game.TestMove(white, letter));
+    for (Face face : {OutsideTheFive, static_cast<Face>(-1)}) {
+        SCOPED_TRACE(testing::Message() << "face " << static_cast<int>(face));
+        EXPECT_EQ(Game::MoveTarget(white, face), white.Pos);
+        EXPECT_FALSE(game.TestMove(white, face));
         Die d = white;
-        Game::TurnDie(d, letter);
+        Game::TurnDie(d, face);
         EXPECT_EQ(d, white);
     }
 }
@@ -260,7 +258,7 @@ TEST_F(MoveRulesTest, ListMovesNamesTheMovesWithAnEmptyTarget) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setPosition(c.position);
-        const Die white = dieOn(state(), at("G1"));
+        const Die white = dieOn(state(), at("G1")).value();
         const GameState before = state();
         const MoveList list = game.ListMoves(white);
         for (int slot = 1; slot <= MoveList::Slots; ++slot) {
@@ -268,7 +266,7 @@ TEST_F(MoveRulesTest, ListMovesNamesTheMovesWithAnEmptyTarget) {
                 slot <= static_cast<int>(c.entries.size()) ? c.entries[slot - 1] : "";
             EXPECT_EQ(list[slot], expected) << "slot " << slot;
         }
-        EXPECT_EQ(game.TestMove(white, "N"), !c.entries.empty() && c.entries[0] == "G1:N");
+        EXPECT_EQ(game.TestMove(white, Face::North), !c.entries.empty() && c.entries[0] == "G1:N");
         EXPECT_EQ(state(), before);
     }
 }

@@ -70,7 +70,7 @@ TEST_F(NewDieTest, OfferNamesTheFirstFreeCornerAndPlacesTheAnswer) {
         SCOPED_TRACE(c.name);
         setPosition(c.position);
         const std::int16_t side = game.Board[at(c.mover)];
-        const Die moved = dieOn(state(), at(c.mover));
+        const Die moved = dieOn(state(), at(c.mover)).value();
         GameState expected = state();
         if (c.newDie) {
             Die added = moved;
@@ -124,7 +124,7 @@ TEST_F(NewDieTest, BlackDieMovedOntoWhitesStartBringsInABlackDie) {
     setPosition(position({{"A7", "B1532"}, {"C4", "W1453"}, {"F1", "B2641"}}), Black);
     dialogs.answers = {Answer::Yes};
 
-    game.MakeMove(1, 6, "N"); // north 6 from row 6 wraps to G1; south 1 comes on top
+    game.MakeMove(1, 6, Face::North); // north 6 from row 6 wraps to G1; south 1 comes on top
 
     EXPECT_EQ(log, (EventLog{redraw(), asked(AskButtons::YesNoCancel, bothCornersQuestion),
                              redraw(), sideShown(White)}));
@@ -142,7 +142,7 @@ TEST_F(NewDieTest, DieBroughtInOnAStartNodeBringsNoFurtherOffer) {
     setPosition(position({{"A1", "B1532"}, {"C4", "W1453"}, {"F1", "W2641"}, {"G7", "B3156"}}));
     dialogs.answers = {Answer::Yes};
 
-    game.MakeMove(1, 6, "N");
+    game.MakeMove(1, 6, Face::North);
 
     EXPECT_EQ(log, (EventLog{redraw(), asked(AskButtons::YesNo, topRightQuestion), redraw(),
                              sideShown(Black)}));
@@ -160,9 +160,9 @@ TEST_F(NewDieTest, SideHoldingSevenIsOfferedNoEighthDie) {
                           {"F6", "W1532"}}));
     ASSERT_EQ(game.WhiteCount, 7);
 
-    game.MakeMove(1, 6, "N"); // onto G1 with 1 on top, both corners free
+    game.MakeMove(1, 6, Face::North); // onto G1 with 1 on top, both corners free
 
-    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(std::none_of(dialogs.shown.begin(), dialogs.shown.end(), isQuestion));
     EXPECT_EQ(game.WhiteCount, 7);
     EXPECT_EQ(game.Board(1, 1), Empty);
     EXPECT_EQ(game.Board(7, 7), Empty);

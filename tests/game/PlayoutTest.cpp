@@ -5,6 +5,7 @@
 #include "TestDoubles.h"
 #include "tests/common/ExpectedTarget.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -22,13 +23,13 @@ constexpr int CallsPerSeed = 15000;
 // A side to move may hold no die or only blocked ones; a new game ends that.
 constexpr int CallsWithoutAMoveBeforeANewGame = 200;
 
-bool isDirection(std::string_view letter) {
-    return letter == "N" || letter == "S" || letter == "E" || letter == "W" || letter == "T";
+bool isDirection(Face face) {
+    return std::find(Directions.begin(), Directions.end(), face) != Directions.end();
 }
 
 bool isBlocked(const GameState& s, const Die& d) {
-    for (std::string_view letter : Directions) {
-        if (s.Board[expectedTarget(d, letter)] == Empty) {
+    for (Face face : Directions) {
+        if (s.Board[expectedTarget(d, face)] == Empty) {
             return false;
         }
     }
@@ -79,7 +80,7 @@ private:
     struct Choice {
         std::int16_t column;
         std::int16_t row;
-        std::string_view letter;
+        std::optional<Face> face; // none: a double-click beside every face
     };
 
     int below(int n) { return static_cast<int>(m_rng() % static_cast<std::uint64_t>(n)); }
@@ -103,8 +104,7 @@ private:
                 }
             }
         }
-        m_dialogs.messages.clear();
-        m_dialogs.questions.clear();
+        m_dialogs.shown.clear();
     }
 
     double draw() {
@@ -120,11 +120,13 @@ private:
     }
 
     Choice choose() {
-        static constexpr std::array<std::string_view, 10> letters{"N", "S", "E", "W",  "T",
-                                                                  "",  "X", "n", "NS", "t"};
+        // Now and then no face, or a value that is none of the five.
+        static constexpr std::array<std::optional<Face>, 8> faces{
+            Face::North, Face::South,  Face::East,     Face::West,
+            Face::Top,   std::nullopt, OutsideTheFive, static_cast<Face>(-1)};
         static constexpr std::array<std::int16_t, 5> offBoard{0, 8, -1, 32767, -32768};
         Choice c{};
-        c.letter = letters[below(4) == 0 ? below(10) : below(5)];
+        c.face = faces[below(4) == 0 ? below(8) : below(5)];
         const int kind = below(20);
         const std::int16_t mover = m_game.SideToMove;
         const std::int16_t side = kind < 3 ? static_cast<std::int16_t>(1 - mover) : mover;
@@ -150,12 +152,11 @@ private:
     bool play(const Choice& c, int step) {
         m_before = m_game;
         const GameState& before = m_before;
-        m_dialogs.messages.clear();
-        m_dialogs.questions.clear();
+        m_dialogs.shown.clear();
         const int redraws = m_view.redraws;
         const std::size_t sides = m_view.sidesShown.size();
 
-        m_game.MakeMove(c.column, c.row, c.letter);
+        m_game.MakeMove(c.column, c.row, c.face);
 
         m_call = c;
         m_haveCall = true;
@@ -172,51 +173,49 @@ private:
 
         // What the choice must lead to, from the state before it.
         std::string_view refusal;
-        bool ignored = c.letter.empty() || !BoardTable::isNode(c.column, c.row);
+        bool ignored = !c.face || !BoardTable::isNode(c.column, c.row);
         if (!ignored) {
             const std::int16_t v = before.Board(c.column, c.row);
             if (v == Empty) {
                 refusal = NoDieHere;
             } else if (v != before.SideToMove) {
                 refusal = NotYourTurn;
-            } else if (!isDirection(c.letter) ||
-                       before.Board[expectedTarget(dieOn(before, {c.column, c.row}), c.letter)] !=
-                           Empty) {
+            } else if (!isDirection(*c.face) ||
+                       before.Board[expectedTarget(dieOn(before, {c.column, c.row}).value(),
+                                                   *c.face)] != Empty) {
                 refusal = TargetTaken;
             }
         }
         const bool noViewCalls = m_view.redraws == redraws && m_view.sidesShown.size() == sides;
         if (ignored || !refusal.empty()) {
             const bool messageRight =
-                ignored ? m_dialogs.messages.empty()
-                        : m_dialogs.messages.size() == 1 && m_dialogs.messages[0].text == refusal &&
-                              m_dialogs.messages[0].style == MessageStyle::Information;
-            check(after == before && noViewCalls && m_dialogs.questions.empty() && messageRight,
-                  step, ignored ? "ignored call changed something" : "refusal went wrong");
+                ignored ? m_dialogs.shown.empty() : m_dialogs.shown == EventLog{info(refusal)};
+            check(after == before && noViewCalls && messageRight, step,
+                  ignored ? "ignored call changed something" : "refusal went wrong");
             return false;
         }
 
         const std::int16_t moved = before.SideToMove;
         const int diceBefore = before.WhiteCount + before.BlackCount;
         const int diceAfter = after.WhiteCount + after.BlackCount;
-        const bool newDieExpected = !m_dialogs.questions.empty() &&
-                                    (m_dialogs.questions.size() == 1) &&
-                                    diceAfter == diceBefore + 1;
+        const auto questions =
+            std::count_if(m_dialogs.shown.begin(), m_dialogs.shown.end(), isQuestion);
+        const bool newDieExpected = questions == 1 && diceAfter == diceBefore + 1;
         if (!check(after.SideToMove == 1 - moved, step, "turn not passed") ||
             !check(m_view.sidesShown.size() == sides + 1 &&
                        m_view.sidesShown.back() == after.SideToMove,
                    step, "turn indicator not set once to the new side") ||
             !check(m_view.redraws > redraws, step, "no redraw") ||
-            !check(m_dialogs.questions.size() <= 1, step, "more than one question") ||
+            !check(questions <= 1, step, "more than one question") ||
             !check(diceAfter == diceBefore || newDieExpected, step, "dice appeared or vanished")) {
             return false;
         }
-        stats.questions += static_cast<int>(m_dialogs.questions.size());
-        for (const ShownMessage& m : m_dialogs.messages) {
-            stats.exchanges += m.text.find("ausgetauscht") != std::string::npos ? 1 : 0;
-            stats.wins += m.text == WhiteWins || m.text == BlackWins ? 1 : 0;
-            if (!check(m.text != NoDieHere && m.text != NotYourTurn && m.text != TargetTaken, step,
-                       "refusal message on a carried-out move")) {
+        stats.questions += static_cast<int>(questions);
+        for (const std::string& m : m_dialogs.shown) {
+            stats.exchanges += m.find("ausgetauscht") != std::string::npos ? 1 : 0;
+            stats.wins += m == plain(WhiteWins) || m == plain(BlackWins) ? 1 : 0;
+            if (!check(m != info(NoDieHere) && m != info(NotYourTurn) && m != info(TargetTaken),
+                       step, "refusal message on a carried-out move")) {
                 return false;
             }
         }
@@ -243,14 +242,19 @@ private:
             report << ": " << m_why;
         }
         if (m_haveCall) {
-            report << "\nMakeMove(" << m_call.column << ", " << m_call.row << ", \""
-                   << m_call.letter << "\") with "
-                   << (m_before.SideToMove == White ? "white" : "black") << " to move on\n"
+            report << "\nMakeMove(" << m_call.column << ", " << m_call.row << ", ";
+            if (m_call.face) {
+                report << "face " << static_cast<int>(*m_call.face) << " (" << *m_call.face << ")";
+            } else {
+                report << "no face";
+            }
+            report << ") with " << (m_before.SideToMove == White ? "white" : "black")
+                   << " to move on\n"
                    << formatPosition(m_before);
         }
-        report << "\nafterwards:\n" << formatPosition(m_game) << "\nmessages:";
-        for (const ShownMessage& m : m_dialogs.messages) {
-            report << "\n  " << m.text;
+        report << "\nafterwards:\n" << formatPosition(m_game) << "\nboxes:";
+        for (const std::string& m : m_dialogs.shown) {
+            report << "\n  " << m;
         }
         ADD_FAILURE() << report.str();
         return false;

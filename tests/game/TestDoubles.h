@@ -1,14 +1,17 @@
 #pragma once
 
-// Stand-ins for the window, the message boxes and the random source, and a
-// few helpers that set up positions. Everything the rules show goes into one
-// shared log, so a test can compare the whole order of the follow-ups at once.
+// A stand-in for the window, and a few helpers that set up positions.
+// Everything the rules show or ask of the window goes into one shared log, so
+// a test can compare the whole order of the follow-ups at once.
 
 #include "game/Game.h"
 #include "game/Notation.h"
 #include "platform/Dialogs.h"
 #include "tests/common/ChosenRandom.h"
+#include "tests/common/Dice.h"
 #include "tests/common/Printers.h"
+#include "tests/common/ScriptedDialogs.h"
+#include "tests/common/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -25,33 +28,12 @@
 
 namespace tarvok::test {
 
-using EventLog = std::vector<std::string>;
-
-// The game's own texts, exactly as the user sees them.
-constexpr std::string_view NoDieHere = "An der gewählten Stelle ist kein Würfel.";
-constexpr std::string_view NotYourTurn = "Der gewählte Würfel ist nicht am Zug.";
-constexpr std::string_view TargetTaken = "Das Zielfeld ist bereits besetzt.";
-constexpr std::string_view WhiteWins = "Weiß hat gewonnen!";
-constexpr std::string_view BlackWins = "Schwarz hat gewonnen!";
-
-// The log entries, spelled once so that expected logs read like the calls.
+// The view's entries in the shared log.
 inline std::string redraw() {
     return "RedrawBoard";
 }
 inline std::string sideShown(std::int16_t side) {
     return "ShowSideToMove " + std::to_string(side);
-}
-inline std::string message(MessageStyle style, std::string_view text) {
-    return "ShowMessage " + std::to_string(static_cast<int>(style)) + " " + std::string(text);
-}
-inline std::string info(std::string_view text) {
-    return message(MessageStyle::Information, text);
-}
-inline std::string plain(std::string_view text) {
-    return message(MessageStyle::Plain, text);
-}
-inline std::string asked(AskButtons buttons, std::string_view text) {
-    return "Ask " + std::to_string(static_cast<int>(buttons)) + " " + std::string(text);
 }
 
 class RecordingView : public GameView {
@@ -74,59 +56,6 @@ public:
 
     int redraws = 0;
     std::vector<std::int16_t> sidesShown;
-
-private:
-    EventLog* m_log;
-};
-
-struct ShownMessage {
-    std::string text;
-    MessageStyle style;
-};
-
-struct AskedQuestion {
-    std::string text;
-    AskButtons buttons;
-};
-
-// Answers questions from a queue, in order. A question with nothing queued
-// fails the test, unless a fallback is set (the playout answers at random).
-class ScriptedDialogs : public Dialogs {
-public:
-    explicit ScriptedDialogs(EventLog* log = nullptr) : m_log(log) {}
-
-    void ShowMessage(std::string_view text, MessageStyle style) override {
-        messages.push_back({std::string(text), style});
-        if (m_log) {
-            m_log->push_back(message(style, text));
-        }
-    }
-
-    Answer Ask(std::string_view text, AskButtons buttons) override {
-        questions.push_back({std::string(text), buttons});
-        if (m_log) {
-            m_log->push_back(asked(buttons, text));
-        }
-        Answer answer = Answer::No;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        } else if (fallback) {
-            answer = fallback(buttons);
-        } else {
-            ADD_FAILURE() << "Unexpected question: " << text;
-        }
-        if (buttons == AskButtons::YesNo && answer == Answer::Cancel) {
-            ADD_FAILURE() << "A Yes/No question cannot be answered Cancel: " << text;
-            answer = Answer::No;
-        }
-        return answer;
-    }
-
-    std::deque<Answer> answers;
-    std::function<Answer(AskButtons)> fallback;
-    std::vector<ShownMessage> messages;
-    std::vector<AskedQuestion> questions;
 
 private:
     EventLog* m_log;
@@ -190,19 +119,6 @@ inline Die die(std::int16_t top, std::int16_t north, std::int16_t east, std::int
     d.Faces = {top, north, east, south, west};
     d.Pos = pos;
     return d;
-}
-
-// The die on a node, from whichever list holds it.
-inline Die dieOn(const GameState& state, Node n) {
-    for (std::int16_t side : {White, Black}) {
-        for (int slot = 1; slot <= SlotsPerSide; ++slot) {
-            if (state.dice(side)[slot].Pos == n) {
-                return state.dice(side)[slot];
-            }
-        }
-    }
-    ADD_FAILURE() << "No die on column " << n.column << ", row " << n.row;
-    return {};
 }
 
 // Appends a die to a side's list by hand, for building expected states.

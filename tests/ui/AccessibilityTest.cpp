@@ -7,6 +7,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace tarvok::test {
@@ -28,12 +29,31 @@ public:
         platform()->setActive(false);
     }
 
+    struct Event {
+        QObject* object;
+        QAccessibleInterface* interface; // the die or face when object is null
+        QAccessible::Event type;
+        QString name; // of the die or face, when the event was sent
+    };
+
     int count(QObject* object, QAccessible::Event type) const {
-        return static_cast<int>(std::count(events.begin(), events.end(),
-                                           std::pair<QObject*, QAccessible::Event>(object, type)));
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) {
+            return e.object == object && e.type == type;
+        }));
+    }
+    // The names of the objects without a widget that an event of type was
+    // sent for, read when it was sent.
+    QStringList named(QAccessible::Event type) const {
+        QStringList names;
+        for (const Event& e : events) {
+            if (e.type == type && !e.object) {
+                names << e.name;
+            }
+        }
+        return names;
     }
 
-    std::vector<std::pair<QObject*, QAccessible::Event>> events;
+    std::vector<Event> events;
 
 private:
     static QPlatformAccessibility* platform() {
@@ -41,10 +61,12 @@ private:
     }
     static void record(QAccessibleEvent* event) {
         if (s_events) {
-            s_events->emplace_back(event->object(), event->type());
+            QAccessibleInterface* iface = event->object() ? nullptr : event->accessibleInterface();
+            s_events->push_back({event->object(), iface, event->type(),
+                                 iface ? iface->text(QAccessible::Name) : QString()});
         }
     }
-    static inline std::vector<std::pair<QObject*, QAccessible::Event>>* s_events = nullptr;
+    static inline std::vector<Event>* s_events = nullptr;
     QAccessible::UpdateHandler m_previous = nullptr;
 };
 
@@ -116,13 +138,6 @@ protected:
 
     QRect onClient(const QRect& screen) {
         return {client()->mapFromGlobal(screen.topLeft()), screen.size()};
-    }
-
-    void setPosition(std::string_view text) {
-        const std::optional<GameState> position = parsePosition(text);
-        ASSERT_TRUE(position);
-        static_cast<GameState&>(form.game()) = *position;
-        form.RedrawBoard();
     }
 };
 
@@ -261,7 +276,7 @@ TEST_F(Accessibility, NamesEachFaceByWhatPressingItDoes) {
 
 TEST_F(Accessibility, PressPlaysWhatADoubleClickOnTheFacePlays) {
     // The same game in a second window, played by double-clicks.
-    ScriptedDialogs clickDialogs;
+    ScriptedDialogs clickDialogs = windowDialogs();
     ChosenRandom clickRandom;
     CountingForm1 clicked(clickDialogs, clickRandom.source());
     clicked.show();
@@ -310,7 +325,17 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
 
     QCoreApplication::processEvents();
     EXPECT_EQ(state().BlackDice[1].Pos, (Node{7, 6}));
-    EXPECT_EQ(listener.count(client(), QAccessible::ObjectReorder), form.redraws);
+    // Once for the whole move, though it redrew twice on its way: the old
+    // dice go while they can still be read, the new ones come, and the
+    // board's description follows.
+    EXPECT_EQ(form.redraws, 2);
+    EXPECT_EQ(listener.named(QAccessible::ObjectDestroyed),
+              QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel A7, oben 1"}));
+    EXPECT_EQ(listener.named(QAccessible::ObjectCreated),
+              QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel F7, oben 2"}));
+    EXPECT_EQ(listener.count(client(), QAccessible::DescriptionChanged), 1);
+    EXPECT_EQ(listener.count(client(), QAccessible::ObjectReorder), 0)
+        << "Qt 6.4 sends it over AT-SPI in a form clients reject";
     EXPECT_EQ(diceNames(),
               QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel F7, oben 2"}));
     EXPECT_EQ(faceNames(die("Weißer Würfel G1, oben 1")).first(), "Nord 4: nach C1");
@@ -325,16 +350,54 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
     EXPECT_TRUE(dialogs.shown.empty()) << "not even the box of an empty node";
 }
 
+TEST_F(Accessibility, APressPlaysOnlyInThePositionItsFaceWasReadFrom) {
+    newGame(3, 5); // black begins
+    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: nach F7");
+    // Twice in one pass of the event loop: the move once, then nothing, not
+    // even the box of the node it left.
+    press(south);
+    press(south);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state().BlackDice[1].Pos, (Node{7, 6}));
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // White's face read while white was not to move, pressed just before
+    // black moves by mouse: by the time the press is played, white is to
+    // move, but the face was read as "nicht am Zug".
+    newGame(3, 5);
+    QAccessibleInterface* north = face("Weißer Würfel G1, oben 1", "Nord 4: nicht am Zug");
+    press(north);
+    doubleClick({665, 78}); // black's south face
+    const GameState afterBlack = state();
+    ASSERT_EQ(afterBlack.SideToMove, White);
+    // Read before the move, pressed after it: the move retired it.
+    press(north);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state(), afterBlack);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(Accessibility, CountsTheControlsAfterTheDiceAndAnswersEveryIndex) {
+    newGame(3, 5);
+    QAccessibleInterface* b = board();
+    QAccessibleInterface* newButton = of("New");
+    EXPECT_EQ(b->indexOfChild(newButton), 2) << "after the two dice";
+    EXPECT_EQ(b->child(2), newButton);
+    for (int index :
+         {-1, std::numeric_limits<int>::min(), b->childCount(), std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(b->child(index), nullptr);
+        EXPECT_EQ(dice()[0]->child(index), nullptr);
+    }
+}
+
 TEST_F(Accessibility, SendsNothingWhileNoClientListens) {
     std::vector<QAccessible::Event> events;
     static std::vector<QAccessible::Event>* recorded = nullptr;
     recorded = &events;
-    const QAccessible::UpdateHandler previous =
-        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            if (event->type() == QAccessible::ObjectReorder) {
-                recorded->push_back(event->type());
-            }
-        });
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(
+        [](QAccessibleEvent* event) { recorded->push_back(event->type()); });
+    ASSERT_TRUE(dice().empty()) << "the tree is there, without dice yet";
     newGame(3, 5);
     QAccessible::installUpdateHandler(previous);
     EXPECT_TRUE(events.empty());
@@ -349,13 +412,9 @@ TEST_F(Accessibility, ShortGamePlayedByPressesBringsInANewDieAndExchanges) {
     // White now holds the blocked die, and it is white's turn.
     play("Weißer Würfel D4, oben 1", "Oben 1: Zielfeld besetzt");
 
-    EXPECT_EQ(dialogs.shown, (std::vector<Shown>{{"Wollen Sie Ihren Würfel oben links einbringen?\r"
-                                                  "Ja = Oben links\r"
-                                                  "Nein = Unten rechts\r"
-                                                  "Abbrechen = Ich verzichte",
-                                                  static_cast<int>(AskButtons::YesNoCancel)},
-                                                 info("Schwarzer WürfelD 4 wird ausgetauscht."),
-                                                 info("Das Zielfeld ist bereits besetzt.")}));
+    EXPECT_EQ(dialogs.shown,
+              (EventLog{asked(AskButtons::YesNoCancel, TwoCornersQuestion),
+                        info("Schwarzer WürfelD 4 wird ausgetauscht."), info(TargetTaken)}));
     EXPECT_EQ(board()->text(QAccessible::Description),
               "Weißer Würfel D2, oben 1; Schwarzer Würfel C3, oben 5; Weißer Würfel G1, oben 1; "
               "Weißer Würfel G4, oben 1; Weißer Würfel A1, oben 1; Weißer Würfel D4, oben 1");

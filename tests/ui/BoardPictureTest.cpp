@@ -220,8 +220,6 @@ protected:
         EXPECT_EQ(picture.pixel(647, 40), background());
         EXPECT_EQ(picture.pixel(681, 72), background());
     }
-
-    void setState(const GameState& position) { static_cast<GameState&>(form.game()) = position; }
 };
 
 TEST_F(BoardPicture, ShowsTheBoardAndNoDiceBeforeTheFirstGame) {
@@ -271,8 +269,7 @@ TEST_F(BoardPicture, ShowsASixAsTwoUprightColumns) {
     newGame(3, 5);
     GameState position = state();
     position.WhiteDice[1].Faces = {6, 2, 3, 5, 4};
-    setState(position);
-    form.RedrawBoard();
+    setPosition(position);
     const QImage picture = clientPicture(form);
     expectFace(picture, 78, 525, 6, WhiteDie);
     EXPECT_EQ(picture.pixel(78 + 5, 525 + 11), BlackRgb);     // middle of the left column
@@ -297,8 +294,7 @@ TEST_F(BoardPicture, DrawsEveryDieInItsSideColourAtItsNode) {
     position.BlackDice[2] = Die{{5, 6, 4, 1, 3}, {1, 1}};
     position.BlackCount = 2;
     position.Board(1, 1) = Black;
-    setState(position);
-    form.RedrawBoard();
+    setPosition(position);
     const QImage picture = clientPicture(form);
     expectDiceOf(position, picture);
     EXPECT_EQ(picture.pixel(698, 536), BlackRgb);  // G7's east face reaches x 698
@@ -314,8 +310,7 @@ TEST_F(BoardPicture, DrawsEveryDieInItsSideColourAtItsNode) {
 TEST_F(BoardPicture, ClearsTheOldCrossAfterAMoveAndShowsTheLinesUnderIt) {
     for (bool paintBetween : {true, false}) {
         SCOPED_TRACE(paintBetween ? "painted between" : "not painted between");
-        setState(GameState{});
-        form.RedrawBoard();
+        setPosition(GameState{});
         newGame(3, 5);
         if (paintBetween) {
             onScreen();
@@ -353,15 +348,13 @@ TEST_F(BoardPicture, BringsBackTheBareBoardPixelForPixelWhereverTheDiceStood) {
             const auto value = [node](int face) {
                 return static_cast<std::int16_t>(1 + (node + face) % 6);
             };
-            const Die die{{value(0), value(1), value(2), value(3), value(4)},
-                          {static_cast<std::int16_t>(1 + node % 7),
-                           static_cast<std::int16_t>(1 + node / 7)}};
+            const Die die{
+                {value(0), value(1), value(2), value(3), value(4)},
+                {static_cast<std::int16_t>(1 + node % 7), static_cast<std::int16_t>(1 + node / 7)}};
             (i % 2 ? position.BlackDice : position.WhiteDice)[1 + i / 2] = die;
         }
-        setState(position);
-        form.RedrawBoard();
-        setState(GameState{});
-        form.RedrawBoard();
+        setPosition(position);
+        setPosition(GameState{});
         EXPECT_EQ(clientPicture(form, ratio), bare) << "dice from node " << first;
     }
 }
@@ -384,7 +377,8 @@ TEST_F(BoardPicture, BringsBackEveryLineBesideAFaceDrawnAnywhere) {
         form.DisplayNumber(5, static_cast<std::int16_t>(corner.x()),
                            static_cast<std::int16_t>(corner.y()));
         form.RedrawBoard(); // no dice in the state
-        EXPECT_EQ(clientPicture(form, ratio), bare) << "face at " << corner.x() << ", " << corner.y();
+        EXPECT_EQ(clientPicture(form, ratio), bare)
+            << "face at " << corner.x() << ", " << corner.y();
     }
 }
 
@@ -412,8 +406,7 @@ TEST_F(BoardPicture, RepaintsNeitherButtonsNorFrameWhenADieMoves) {
     moved.Board(7, 1) = -1;
     moved.Board(7, 6) = Black;
     moved.BlackDice[1].Pos = {7, 6};
-    setState(moved);
-    form.RedrawBoard();
+    setPosition(moved);
     const QImage screen = onScreen();
     EXPECT_GE(counter.paints[client()], 1);
     for (const char* name : beside) {
@@ -435,8 +428,7 @@ TEST_F(BoardPicture, DrawsNothingWhenBothListsAreFree) {
     const QRect board(0, 0, 720, 597); // left of the turn indicator, which keeps its state
     const QImage empty = clientPicture(form).copy(board);
     newGame(3, 5);
-    setState(GameState{});
-    form.RedrawBoard();
+    setPosition(GameState{});
     EXPECT_EQ(clientPicture(form).copy(board), empty);
 }
 

@@ -5,6 +5,7 @@
 
 #include "UiTestSupport.h"
 
+#include "tests/common/Dice.h"
 #include "tests/common/ExpectedTarget.h"
 
 #include "ui/BoardGeometry.h"
@@ -51,47 +52,36 @@ const Sweep sweeps[] = {
 // Every SampleStride-th pixel also goes through the real handler.
 constexpr int SampleStride = 211;
 
-const Die* dieOn(const GameState& s, Node n) {
-    for (std::int16_t side : {White, Black}) {
-        for (int slot = 1; slot <= s.count(side); ++slot) {
-            if (s.dice(side)[slot].Pos == n) {
-                return &s.dice(side)[slot];
-            }
-        }
-    }
-    return nullptr;
-}
-
 // Empty when the result is what the click on hit must give from start.
 std::string judge(const GameState& start, const FaceHit& hit, const GameState& after,
-                  const std::vector<Shown>& shown) {
+                  const EventLog& shown) {
     std::string why;
     if (!after.isConsistent(&why)) {
         return "inconsistent: " + why;
     }
     const bool onNode = BoardTable::isNode(hit.column, hit.row);
-    if (hit.letter.empty() || !onNode) {
+    if (!hit.face || !onNode) {
         return after == start && shown.empty() ? "" : "a click on no face did something";
     }
     const Node node{static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row)};
-    const Die* d = dieOn(start, node);
+    const std::optional<Die> d = dieOn(start, node);
     std::string_view refusal;
     if (!d) {
         refusal = NoDieHere;
     } else if (start.Board[node] != start.SideToMove) {
         refusal = NotYourTurn;
-    } else if (start.Board[expectedTarget(*d, hit.letter)] != Empty) {
-        refusal = "Das Zielfeld ist bereits besetzt.";
+    } else if (start.Board[expectedTarget(*d, *hit.face)] != Empty) {
+        refusal = TargetTaken;
     }
     if (!refusal.empty()) {
-        const std::vector<Shown> expected{info(refusal)};
+        const EventLog expected{info(refusal)};
         return after == start && shown == expected ? "" : "not refused as it should be";
     }
     // Carried out: the die stands on its target, turned that way, in either
     // colour (it may have been exchanged), and the turn has passed.
     Die turned = *d;
-    Game::TurnDie(turned, hit.letter);
-    const Die* moved = dieOn(after, expectedTarget(*d, hit.letter));
+    Game::TurnDie(turned, *hit.face);
+    const std::optional<Die> moved = dieOn(after, expectedTarget(*d, *hit.face));
     if (!moved || moved->Faces != turned.Faces) {
         return "the die did not land where the face points, turned that way";
     }
@@ -101,20 +91,30 @@ std::string judge(const GameState& start, const FaceHit& hit, const GameState& a
     return "";
 }
 
+class NullView : public GameView {
+public:
+    void RedrawBoard() override {}
+    void ShowSideToMove(std::int16_t) override {}
+};
+
 class ClickSweep : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
         newGame(3, 5); // so the dice have been drawn and the pen is 2 wide
-        dialogs.shown.clear();
+        rulesDialogs.fallback = [](AskButtons) { return Answer::No; };
     }
 
-    Game& game() { return form.game(); }
-
-    void setState(const GameState& s) {
-        static_cast<GameState&>(game()) = s;
-        dialogs.shown.clear();
+    // The pure path plays on a game of its own: no window to redraw
+    // millions of times.
+    void setRules(const GameState& s) {
+        static_cast<GameState&>(rules) = s;
+        rulesDialogs.shown.clear();
     }
+
+    NullView rulesView;
+    ScriptedDialogs rulesDialogs;
+    Game rules{rulesView, rulesDialogs, [] { return 0.0; }};
 };
 
 TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
@@ -128,32 +128,32 @@ TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
         GameState start = *parsed;
         start.SideToMove = sweep.side;
         ASSERT_TRUE(start.isConsistent());
-        setState(start);
-        form.RedrawBoard();
+        setPosition(start);
 
         // The outcome of each face once, so that every pixel of one face
         // must give the same.
-        std::map<std::tuple<int, int, std::string_view>, GameState> outcomes;
+        std::map<std::tuple<int, int, std::optional<Face>>, GameState> outcomes;
         int moves = 0;
         for (int y = 0; y < geometry::ClientHeight; ++y) {
             for (int x = 0; x < geometry::ClientWidth; ++x) {
                 const FaceHit hit = form.FaceAtPoint(x, y);
-                setState(start);
-                game().MakeMove(static_cast<std::int16_t>(hit.column),
-                                static_cast<std::int16_t>(hit.row), hit.letter);
+                setRules(start);
+                rules.MakeMove(static_cast<std::int16_t>(hit.column),
+                               static_cast<std::int16_t>(hit.row), hit.face);
                 ++clicks;
-                const GameState after = game();
-                const std::string fault = judge(start, hit, after, dialogs.shown);
-                ASSERT_EQ(fault, "") << "double-click at (" << x << ", " << y << "), face \""
-                                     << hit.letter << "\" of column " << hit.column << ", row "
-                                     << hit.row << "\nfrom" << testing::PrintToString(start);
+                const GameState after = rules;
+                const std::string fault = judge(start, hit, after, rulesDialogs.shown);
+                ASSERT_EQ(fault, "")
+                    << "double-click at (" << x << ", " << y << "), face "
+                    << testing::PrintToString(hit.face) << " of column " << hit.column << ", row "
+                    << hit.row << "\nfrom" << testing::PrintToString(start);
                 const auto [known, fresh] =
-                    outcomes.try_emplace({hit.column, hit.row, hit.letter}, after);
+                    outcomes.try_emplace({hit.column, hit.row, hit.face}, after);
                 ASSERT_TRUE(fresh || known->second == after) << "(" << x << ", " << y << ")";
                 moves += fresh && !(after == start) ? 1 : 0;
 
                 if ((y * geometry::ClientWidth + x) % SampleStride == 0) {
-                    setState(start);
+                    setPosition(start);
                     doubleClick({x, y});
                     ++handled;
                     ASSERT_EQ(state(), after) << "the real handler at (" << x << ", " << y << ")";

@@ -32,7 +32,7 @@ TEST_F(DoubleClick, PlaysTheMoveOfTheFaceAndRedrawsAfterIt) {
     ScriptedDialogs expectedDialogs;
     Game expected(view, expectedDialogs, [] { return 0.0; });
     static_cast<GameState&>(expected) = start;
-    expected.MakeMove(7, 1, "S");
+    expected.MakeMove(7, 1, Face::South);
 
     doubleClick({665, 78});
 
@@ -49,7 +49,7 @@ TEST_F(DoubleClick, PlaysTheMoveOfTheFaceAndRedrawsAfterIt) {
 TEST_F(DoubleClick, RefusesWithTheRulesMessageChangesNothingAndRedraws) {
     struct Case {
         QPoint point;
-        std::vector<Shown> shown;
+        EventLog shown;
     };
     const Case cases[] = {
         {{89, 536}, {info(NotYourTurn)}}, // white's top face, black to move
@@ -92,7 +92,7 @@ using DoubleClickBeforeAnyGame = WindowTest;
 TEST_F(DoubleClickBeforeAnyGame, FindsNoDieAndDrawsNone) {
     const QImage empty = clientPicture(form);
     doubleClick({89, 56});
-    EXPECT_EQ(dialogs.shown, std::vector<Shown>{info(NoDieHere)});
+    EXPECT_EQ(dialogs.shown, EventLog{info(NoDieHere)});
     EXPECT_EQ(form.redraws, 1);
     EXPECT_EQ(clientPicture(form), empty);
 }

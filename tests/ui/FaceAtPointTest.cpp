@@ -12,14 +12,18 @@ struct Case {
     int y;
     int column;
     int row;
-    std::string_view letter; // empty: no face, column and row not compared
+    std::string_view letter; // as the move list writes the face; empty: no face
 };
+
+std::string letterOfHit(const FaceHit& hit) {
+    return hit.face ? std::string(1, letterOf(*hit.face)) : std::string();
+}
 
 void check(const Case& c, int penWidth) {
     SCOPED_TRACE(::testing::Message()
                  << "point (" << c.x << ", " << c.y << "), pen width " << penWidth);
     const FaceHit hit = FaceAtPoint(c.x, c.y, penWidth);
-    EXPECT_EQ(std::string(hit.letter), std::string(c.letter));
+    EXPECT_EQ(letterOfHit(hit), std::string(c.letter));
     if (!c.letter.empty()) {
         EXPECT_EQ(hit.column, c.column);
         EXPECT_EQ(hit.row, c.row);

@@ -199,7 +199,7 @@ TEST_F(Form1Window, ReturnAndEnterPressTheFocusedButton) {
         EXPECT_EQ(state().BlackCount, 1);
 
         press("Move");
-        EXPECT_EQ(dialogs.shown, std::vector<Shown>{plain(ComputerMoveText)});
+        EXPECT_EQ(dialogs.shown, EventLog{plain(ComputerMoveText)});
 
         EXPECT_EQ(runUntilEnded([&] { press("Exit"); }), 0);
         EXPECT_FALSE(form.isVisible());
@@ -264,8 +264,8 @@ TEST_F(Form1Window, AnswersThePlaceholdersWithTheirMessagesAndChangesNothing) {
     control<QAction>("Save")->trigger();
     control<QAction>("Options")->trigger();
 
-    const std::vector<Shown> expected = {plain(ComputerMoveText), plain(NotImplemented),
-                                         plain(NotImplemented), plain(OptionsText)};
+    const EventLog expected = {plain(ComputerMoveText), plain(NotImplemented),
+                               plain(NotImplemented), plain(OptionsText)};
     EXPECT_EQ(dialogs.shown, expected);
     EXPECT_EQ(state(), before);
     EXPECT_EQ(form.redraws, 0);
@@ -349,10 +349,10 @@ TEST_F(Form1Window, ShowsTheRulesBeforeAnyGameAndLeavesTheBoardEmpty) {
 
 TEST_F(Form1Window, TakesTheFaceSizeFromThePenWidthOfTheLastDrawing) {
     EXPECT_EQ(form.penWidth(), 1);
-    EXPECT_EQ(std::string(form.FaceAtPoint(95, 56).letter), "E");
+    EXPECT_EQ(form.FaceAtPoint(95, 56).face, Face::East);
     newGame(3, 5);
     EXPECT_EQ(form.penWidth(), 2);
-    EXPECT_EQ(std::string(form.FaceAtPoint(95, 56).letter), "T");
+    EXPECT_EQ(form.FaceAtPoint(95, 56).face, Face::Top);
 }
 
 TEST(Form1OwnRandomSource, DrawsOnlyStartingNumbersTwoToFive) {
@@ -402,7 +402,7 @@ TEST_F(Form1Window, DropsInputWhileACommandRuns) {
     };
     clickButton("Move");
 
-    EXPECT_EQ(dialogs.shown, std::vector<Shown>{plain(ComputerMoveText)});
+    EXPECT_EQ(dialogs.shown, EventLog{plain(ComputerMoveText)});
     EXPECT_EQ(state(), before);
     EXPECT_EQ(form.redraws, 0);
     EXPECT_TRUE(form.isVisible());
@@ -420,7 +420,7 @@ TEST_F(Form1Window, DropsInputWhileAMoveShowsItsMessage) {
         doubleClick({665, 78});
     };
     doubleClick({89, 536}); // white's die, black to move: refused
-    EXPECT_EQ(dialogs.shown, std::vector<Shown>{info(NotYourTurn)});
+    EXPECT_EQ(dialogs.shown, EventLog{info(NotYourTurn)});
     EXPECT_EQ(state(), before);
 }
 

@@ -10,6 +10,7 @@
 
 #include "game/Game.h"
 #include "platform/QtDialogs.h"
+#include "tests/common/Dice.h"
 #include "tests/common/Printers.h"
 #include "ui/BoardGeometry.h"
 #include "ui/Form1.h"
@@ -68,21 +69,6 @@ const QRgb LightGrey = qRgb(192, 192, 192);
 QPoint faceCorner(Node n, Face face) {
     const auto [x, y] = geometry::faceCorner(n, face, geometry::DiePenWidth);
     return {x, y};
-}
-
-Face faceOf(std::string_view letter) {
-    switch (letter[0]) {
-    case 'N':
-        return Face::North;
-    case 'S':
-        return Face::South;
-    case 'E':
-        return Face::East;
-    case 'W':
-        return Face::West;
-    default:
-        return Face::Top;
-    }
 }
 
 // The seven places a pip can take, in pen widths from the face's corner, and
@@ -230,13 +216,13 @@ private:
             return startNewGame();
         }
         Node node = s.dice(side)[1 + below(s.count(side))].Pos;
-        std::string_view letter = Directions[below(5)];
+        Face face = Directions[below(5)];
         if (side == s.SideToMove && chance(90)) {
-            offeringMove(s, node, letter);
+            offeringMove(s, node, face);
         }
         m_aimedAt = node;
-        m_aimedLetter = letter;
-        const QPoint corner = faceCorner(node, faceOf(letter));
+        m_aimedFace = face;
+        const QPoint corner = faceCorner(node, face);
         const QPoint inside = corner + QPoint(2 + below(19), 2 + below(19));
         QTest::mouseDClick(client(), Qt::LeftButton, {}, inside);
         return Kind::DieFace;
@@ -244,17 +230,17 @@ private:
 
     // Finds a move of the side to move that ends on a start node with 1 on
     // top, if there is one.
-    void offeringMove(const GameState& s, Node& node, std::string_view& letter) {
+    void offeringMove(const GameState& s, Node& node, Face& face) {
         for (int slot = 1; slot <= s.count(s.SideToMove); ++slot) {
             const Die& d = s.dice(s.SideToMove)[slot];
-            for (std::string_view l : Directions) {
+            for (Face f : Directions) {
                 Die moved = d;
-                moved.Pos = Game::MoveTarget(d, l);
-                Game::TurnDie(moved, l);
+                moved.Pos = Game::MoveTarget(d, f);
+                Game::TurnDie(moved, f);
                 const bool onStart = moved.Pos == Node{7, 1} || moved.Pos == Node{1, 7};
                 if (onStart && moved.top() == 1 && s.Board[moved.Pos] == Empty) {
                     node = d.Pos;
-                    letter = l;
+                    face = f;
                     return;
                 }
             }
@@ -363,11 +349,11 @@ private:
         } else if (kind == Kind::DieFace && changed) {
             // The face it aimed at names the move: the die lands where that
             // face points, turned that way, in either colour.
-            Die aimed = dieAt(before, before.Board[m_aimedAt], m_aimedAt);
-            const Node target = Game::MoveTarget(aimed, m_aimedLetter);
-            Game::TurnDie(aimed, m_aimedLetter);
-            const std::int16_t side = after.Board[target];
-            if (side == Empty || dieAt(after, side, target).Faces != aimed.Faces) {
+            Die aimed = dieOn(before, m_aimedAt).value_or(Die{});
+            const Node target = Game::MoveTarget(aimed, m_aimedFace);
+            Game::TurnDie(aimed, m_aimedFace);
+            const std::optional<Die> landed = dieOn(after, target);
+            if (!landed || landed->Faces != aimed.Faces) {
                 return fail("the double-click played another move than the face's", before);
             }
             ++reached.moves;
@@ -415,7 +401,7 @@ private:
                         });
                     mismatch = anyGrey ? "a die where there is none" : "";
                 } else {
-                    const Die& d = dieAt(s, side, n);
+                    const Die d = dieOn(s, n).value_or(Die{});
                     const QRgb fill = side == White ? LightGrey : qRgb(0, 0, 0);
                     const QRgb pip = side == White ? qRgb(0, 0, 0) : LightGrey;
                     for (Face f : {Face::Top, Face::North, Face::East, Face::South, Face::West}) {
@@ -438,16 +424,6 @@ private:
         return true;
     }
 
-    static const Die& dieAt(const GameState& s, std::int16_t side, Node n) {
-        for (int slot = 1; slot <= s.count(side); ++slot) {
-            if (s.dice(side)[slot].Pos == n) {
-                return s.dice(side)[slot];
-            }
-        }
-        static const Die none{};
-        return none;
-    }
-
     bool fail(const std::string& what, const GameState& before) {
         ADD_FAILURE() << what << " after event " << m_event << " of seed " << options.seed
                       << "\nbefore:\n"
@@ -466,7 +442,7 @@ private:
     bool m_started = false;
     int m_stalled = 0; // double-clicks since the last carried-out move
     Node m_aimedAt;    // the die and face of the last double-click on a die
-    std::string_view m_aimedLetter;
+    Face m_aimedFace = Face::Top;
 };
 
 TEST(Monkey, PlaysWithoutAFaultAndReachesEveryFollowUp) {

@@ -1,13 +1,15 @@
 #pragma once
 
-// Stand-ins for the message boxes and the random source, a window whose
-// redraws can be counted, and helpers for modal windows and pictures.
+// A window whose redraws can be counted, and helpers for modal windows,
+// positions and pictures.
 
 #include "game/Game.h"
 #include "game/Notation.h"
 #include "platform/Dialogs.h"
 #include "tests/common/ChosenRandom.h"
 #include "tests/common/Printers.h"
+#include "tests/common/ScriptedDialogs.h"
+#include "tests/common/Texts.h"
 #include "ui/Form1.h"
 
 #include <QApplication>
@@ -25,6 +27,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -32,62 +35,6 @@
 #include <vector>
 
 namespace tarvok::test {
-
-constexpr std::string_view NotImplemented =
-    "Sorry, diese Funktionalität ist noch nicht implementiert.";
-constexpr std::string_view NoDieHere = "An der gewählten Stelle ist kein Würfel.";
-constexpr std::string_view NotYourTurn = "Der gewählte Würfel ist nicht am Zug.";
-
-struct Shown {
-    std::string text;
-    int code; // the style of a message, the buttons of a question
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-
-inline void PrintTo(const Shown& shown, std::ostream* os) {
-    *os << shown.code << " \"" << shown.text << "\"";
-}
-
-// Records every box, answers questions from a queue (No when it is empty),
-// and runs `during` inside the call, while the box would be open.
-class ScriptedDialogs : public Dialogs {
-public:
-    void ShowMessage(std::string_view text, MessageStyle style) override {
-        shown.push_back({std::string(text), static_cast<int>(style)});
-        runDuring();
-    }
-
-    Answer Ask(std::string_view text, AskButtons buttons) override {
-        shown.push_back({std::string(text), static_cast<int>(buttons)});
-        runDuring();
-        if (answers.empty()) {
-            return Answer::No;
-        }
-        const Answer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-
-    std::vector<Shown> shown;
-    std::deque<Answer> answers;
-    std::function<void()> during;
-
-private:
-    void runDuring() {
-        if (during) {
-            // Once only: input fired from here must not find the hook again.
-            auto hook = std::exchange(during, nullptr);
-            hook();
-        }
-    }
-};
-
-inline Shown plain(std::string_view text) {
-    return {std::string(text), static_cast<int>(MessageStyle::Plain)};
-}
-inline Shown info(std::string_view text) {
-    return {std::string(text), static_cast<int>(MessageStyle::Information)};
-}
 
 // Random values that give a starting number: the integer part of 4r + 2.
 inline double startingNumber(int number) {
@@ -162,6 +109,14 @@ inline QImage clientPicture(Form1& form, qreal devicePixelRatio = 1.0) {
     return image;
 }
 
+// Boxes as a window test scripts them: a question that the test queued no
+// answer for is answered No, as a player who declines would.
+inline ScriptedDialogs windowDialogs() {
+    ScriptedDialogs dialogs;
+    dialogs.fallback = [](AskButtons) { return Answer::No; };
+    return dialogs;
+}
+
 // The main window, shown, with scripted boxes and chosen starting numbers.
 class WindowTest : public ::testing::Test {
 protected:
@@ -192,7 +147,20 @@ protected:
 
     GameState state() const { return form.game(); }
 
-    ScriptedDialogs dialogs;
+    // Puts the position on the board as the game's own and draws it, as a
+    // command that changed it would.
+    void setPosition(const GameState& position) {
+        static_cast<GameState&>(form.game()) = position;
+        form.RedrawBoard();
+    }
+    void setPosition(std::string_view text, std::int16_t side = White) {
+        std::optional<GameState> position = parsePosition(text);
+        ASSERT_TRUE(position.has_value()) << text;
+        position->SideToMove = side;
+        setPosition(*position);
+    }
+
+    ScriptedDialogs dialogs = windowDialogs();
     ChosenRandom random;
     CountingForm1 form{dialogs, random.source()};
 };

@@ -1,5 +1,3 @@
-#include "ui/BoardAccessible.h"
-
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,7 +8,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     ::testing::InitGoogleTest(&argc, argv);
-    tarvok::installAccessibility();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

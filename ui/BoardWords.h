@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Game.h"
+
+#include <QString>
+
+namespace tarvok {
+
+// The words the board is read by. The accessible names and what the window
+// announces use the same, so a player hears one name for one thing.
+
+// "G1": row letter, column digit.
+QString nodeName(Node node);
+// "Weißer Würfel G1, oben 1".
+QString dieName(std::int16_t side, const Die& die);
+// "Nord", "Süd", "Ost", "West", "Oben".
+QString faceWord(Face face);
+// The face and what playing it does in the position: "Nord 3: nach D1",
+// "Ost 4: Zielfeld besetzt", "Oben 1: nicht am Zug".
+QString faceName(const GameState& position, const Die& die, Face face);
+
+} // namespace tarvok
