@@ -83,6 +83,14 @@ bool facesFormRealDie(const Die& d) {
 
 } // namespace
 
+std::string_view cornerWords(Node node) {
+    return node == A1   ? "oben links"
+           : node == G7 ? "unten rechts"
+           : node == A7 ? "oben rechts"
+           : node == G1 ? "unten links"
+                        : "";
+}
+
 int GameState::slotAt(std::int16_t side, Node node) const {
     if (!BoardTable::isNode(node.column, node.row)) {
         return 0; // a free slot's column 0 would match
@@ -335,9 +343,9 @@ void Game::OfferNewDie(const Die& die, std::int16_t side) {
     m_view->RedrawBoard();
 
     auto isFree = [this](Node n) { return Board[n] == Empty; };
-    auto offer = [&](std::string_view where, Node corner) {
+    auto offer = [&](Node corner) {
         const std::string question =
-            "Wollen Sie Ihren Würfel " + std::string(where) + " einbringen?";
+            "Wollen Sie Ihren Würfel " + std::string(cornerWords(corner)) + " einbringen?";
         if (m_dialogs->Ask(question, AskButtons::YesNo) == Answer::Yes) {
             AddDie(die, corner.column, corner.row, side);
         }
@@ -354,13 +362,13 @@ void Game::OfferNewDie(const Die& die, std::int16_t side) {
             AddDie(die, G7.column, G7.row, side);
         }
     } else if (isFree(A1)) {
-        offer("oben links", A1);
+        offer(A1);
     } else if (isFree(G7)) {
-        offer("unten rechts", G7);
+        offer(G7);
     } else if (isFree(A7)) {
-        offer("oben rechts", A7);
+        offer(A7);
     } else if (isFree(G1)) {
-        offer("unten links", G1);
+        offer(G1);
     }
 }
 

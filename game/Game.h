@@ -123,6 +123,10 @@ private:
     std::array<std::array<char, EntryLength>, Slots> m_entries{};
 };
 
+// The words a corner is named by where a new die may come in ("oben
+// links" for A1); empty for a node that is no corner.
+std::string_view cornerWords(Node node);
+
 // What playing a face of the die on a node does, in the order in which the
 // rules check it.
 enum class PlayResult {

@@ -1,6 +1,7 @@
 #include "ui/BoardAccessible.h"
 
 #include "game/Game.h"
+#include "ui/Announcement.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardPlay.h"
 #include "ui/BoardSurface.h"
@@ -75,6 +76,16 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QRect rect() const override { return onScreen(m_board, faceSquare(m_node, m_face)); }
+    // The keyboard reaches every face once the board has the focus.
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = isFocused();
+        return state;
+    }
+    bool isFocused() const {
+        return m_board && m_board->focusedFace() == FocusedFace{m_node, m_face};
+    }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? m_name : QString();
     }
@@ -166,6 +177,7 @@ public:
     explicit BoardAccessible(BoardSurface* board) : QAccessibleWidget(board, QAccessible::Pane) {
         build();
         QObject::connect(board, &BoardSurface::redrawn, &m_context, [this] { rebuild(); });
+        QObject::connect(board, &BoardSurface::faceFocused, &m_context, [this] { tellFocus(); });
     }
     ~BoardAccessible() override {
         for (QAccessible::Id id : m_ids) {
@@ -174,6 +186,10 @@ public:
     }
 
     int childCount() const override { return diceCount() + QAccessibleWidget::childCount(); }
+    QAccessibleInterface* focusChild() const override {
+        FaceAccessible* face = focusedFace();
+        return face ? face : QAccessibleWidget::focusChild();
+    }
     QAccessibleInterface* child(int index) const override {
         if (index < 0) {
             return nullptr;
@@ -210,6 +226,27 @@ public:
 
 private:
     int diceCount() const { return static_cast<int>(m_dice.size()); }
+
+    FaceAccessible* focusedFace() const {
+        for (const DieAccessible* die : m_dice) {
+            for (int i = 0; i < die->childCount(); ++i) {
+                auto* face = static_cast<FaceAccessible*>(die->child(i));
+                if (face->isFocused()) {
+                    return face;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // A screen reader follows the focus: it reads the face it lands on.
+    void tellFocus() {
+        FaceAccessible* face = focusedFace();
+        if (face && QAccessible::isActive()) {
+            QAccessibleEvent focus(face, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
     BoardSurface* board() const { return static_cast<BoardSurface*>(widget()); }
 
     void build() {
@@ -279,6 +316,9 @@ private:
 QAccessibleInterface* boardFactory(const QString&, QObject* object) {
     if (auto* board = qobject_cast<BoardSurface*>(object)) {
         return new BoardAccessible(board);
+    }
+    if (auto* announcement = qobject_cast<Announcement*>(object)) {
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/BoardAccessible.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,6 +20,15 @@ namespace tarvok {
 namespace {
 
 const QRect BoardArea(0, 0, geometry::BoardAreaWidth, geometry::BoardAreaHeight);
+
+// The mark of the focused face: a ring just outside its square.
+constexpr int FocusRingWidth = 2;
+QRect focusRing(const FocusedFace& face) {
+    const auto [x, y] = geometry::faceCorner(face.node, face.face, geometry::DiePenWidth);
+    const int size = geometry::FaceUnits * geometry::DiePenWidth + 1; // edges included
+    return QRect(x, y, size, size)
+        .adjusted(-FocusRingWidth, -FocusRingWidth, FocusRingWidth, FocusRingWidth);
+}
 
 // The pixel that holds the point, also at fractional scale factors.
 QPoint pixelAt(QPointF pos) {
@@ -225,6 +235,118 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
     for (const QRect& rect : event->region() - BoardArea) {
         painter.fillRect(rect, palette().window());
     }
+    // Over the picture, not in it: the mark goes with the focus.
+    if (const std::optional<FocusedFace> face = focusedFace()) {
+        const QRect ring = focusRing(*face);
+        const QColor colour = palette().color(QPalette::Highlight);
+        const int w = FocusRingWidth;
+        painter.fillRect(ring.left(), ring.top(), ring.width(), w, colour);
+        painter.fillRect(ring.left(), ring.bottom() - w + 1, ring.width(), w, colour);
+        painter.fillRect(ring.left(), ring.top(), w, ring.height(), colour);
+        painter.fillRect(ring.right() - w + 1, ring.top(), w, ring.height(), colour);
+    }
+}
+
+// The keyboard on the board.
+
+void BoardSurface::enterFrom(QWidget* from) {
+    m_from = from;
+    if (m_play) {
+        m_focus.enter(m_play->position());
+    }
+    setFocus(Qt::OtherFocusReason);
+    update(focusArea());
+    emit faceFocused();
+}
+
+void BoardSurface::leave() {
+    if (m_from) {
+        m_from->setFocus(Qt::OtherFocusReason);
+    } else {
+        focusNextChild();
+    }
+}
+
+std::optional<FocusedFace> BoardSurface::focusedFace() const {
+    return hasFocus() ? m_focus.face() : std::nullopt;
+}
+
+QRect BoardSurface::focusArea() const {
+    const std::optional<FocusedFace> face = m_focus.face();
+    return face ? focusRing(*face) : QRect();
+}
+
+void BoardSurface::moveFocus(const std::function<void()>& move) {
+    const QRect before = focusArea();
+    move();
+    update(before | focusArea());
+    emit faceFocused();
+}
+
+void BoardSurface::tellRedrawn(std::optional<Node> movedTo) {
+    if (m_play) {
+        moveFocus([&] { m_focus.follow(m_play->position(), movedTo); });
+    }
+    emit redrawn();
+    if (hasFocus()) {
+        emit faceFocused();
+    }
+}
+
+void BoardSurface::keyPressEvent(QKeyEvent* event) {
+    if (!m_play) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const GameState& position = m_play->position();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveFocus([&] { m_focus.nextDie(position, -1); });
+        break;
+    case Qt::Key_Right:
+        moveFocus([&] { m_focus.nextDie(position, +1); });
+        break;
+    case Qt::Key_Up:
+        moveFocus([&] { m_focus.nextFace(-1); });
+        break;
+    case Qt::Key_Down:
+        moveFocus([&] { m_focus.nextFace(+1); });
+        break;
+    case Qt::Key_Home:
+        moveFocus([&] { m_focus.firstDie(position); });
+        break;
+    case Qt::Key_End:
+        moveFocus([&] { m_focus.lastDie(position); });
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Held down, a key would play move after move.
+        if (const std::optional<FocusedFace> face = m_focus.face();
+            face && !event->isAutoRepeat()) {
+            m_play->playFace(face->node, face->face);
+        }
+        break;
+    case Qt::Key_Escape:
+    case Qt::Key_F6:
+        leave();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void BoardSurface::focusInEvent(QFocusEvent* event) {
+    update(focusArea());
+    QWidget::focusInEvent(event);
+    emit faceFocused();
+}
+
+void BoardSurface::focusOutEvent(QFocusEvent* event) {
+    update(focusArea());
+    QWidget::focusOutEvent(event);
 }
 
 void BoardSurface::mouseDoubleClickEvent(QMouseEvent* event) {

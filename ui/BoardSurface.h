@@ -1,15 +1,19 @@
 #pragma once
 
+#include "ui/BoardFocus.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardPlay.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <future>
+#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -47,8 +51,15 @@ public:
     // The game the board shows and plays; none until its owner sets it.
     BoardPlay* play() const { return m_play; }
     void setPlay(BoardPlay* play) { m_play = play; }
-    // Says that the dice drawn now show the game's position.
-    void tellRedrawn() { emit redrawn(); }
+    // Says that the dice drawn now show the game's position; movedTo: the
+    // node of the die that moved, if one did.
+    void tellRedrawn(std::optional<Node> movedTo = std::nullopt);
+
+    // The keyboard on the board. Only entering gives the board the focus,
+    // never a click or Tab: from `from`, which gets it back on leaving.
+    void enterFrom(QWidget* from);
+    // The face the keyboard is on, while the board has the focus.
+    std::optional<FocusedFace> focusedFace() const;
 
     // The drawing layer. Clearing takes every box off the board; boxes are
     // drawn in order, each over what is there. Each call changes the picture
@@ -58,6 +69,8 @@ public:
 
 signals:
     void redrawn();
+    // The focused face changed, or the board took the focus.
+    void faceFocused();
     // pos: the pixel of the client area under the pointer.
     void doubleClicked(QPoint pos);
     // Also without a button held; pos as for doubleClicked.
@@ -69,6 +82,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Makes the picture anew from the board and m_boxes, at the screen's
@@ -81,6 +97,13 @@ private:
     // m_picture, kept to make it anew at another pixel ratio or palette.
     std::vector<Box> m_boxes;
     BoardPlay* m_play = nullptr;
+
+    // The keyboard: the face it is on, and the control to go back to.
+    void moveFocus(const std::function<void()>& move);
+    QRect focusArea() const;
+    void leave();
+    BoardFocus m_focus;
+    QPointer<QWidget> m_from;
     // Derived from m_boxes: the board with the boxes over it, opaque, at
     // the device pixel ratio of the screen. It covers the board's part of
     // the client area (geometry::BoardAreaWidth x BoardAreaHeight); the rest

@@ -1,5 +1,7 @@
 #include "ui/BoardWords.h"
 
+#include <QStringList>
+
 namespace tarvok {
 
 QString nodeName(Node node) {
@@ -43,6 +45,44 @@ QString faceName(const GameState& position, const Die& die, Face face) {
         break; // no die of the position: nothing to play
     }
     return word;
+}
+
+QString sideToMoveWords(std::int16_t side) {
+    return side == White ? QStringLiteral("Weiß am Zug") : QStringLiteral("Schwarz am Zug");
+}
+
+QString describeNewGame(const GameState& position) {
+    QStringList dice;
+    position.forEachDie([&dice](std::int16_t side, const Die& die) { dice << dieName(side, die); });
+    return QStringLiteral("Neues Spiel: ") + dice.join(QStringLiteral("; ")) +
+           QStringLiteral(". ") + sideToMoveWords(position.SideToMove) + u'.';
+}
+
+QString describeMove(const GameState& before, const GameState& after, Node from, Node to) {
+    const std::int16_t mover = before.SideToMove;
+    QStringList said;
+    QStringList broughtIn;
+    QStringList exchanged;
+    after.forEachDie([&](std::int16_t side, const Die& die) {
+        const std::int16_t was = before.Board[die.Pos];
+        const std::string_view corner = cornerWords(die.Pos);
+        if (die.Pos == to) {
+            said << (mover == White ? QStringLiteral("Weißer") : QStringLiteral("Schwarzer")) +
+                        QStringLiteral(" Würfel ") + nodeName(from) + QStringLiteral(" nach ") +
+                        nodeName(to) + QStringLiteral(", oben ") + QString::number(die.top());
+        } else if (was == Empty) {
+            broughtIn << QStringLiteral("Neuer Würfel ") +
+                             QString::fromUtf8(corner.data(), qsizetype(corner.size())) +
+                             QStringLiteral(": ") + dieName(side, die);
+        }
+        // The moved die, too, may change sides at once.
+        const std::int16_t sideBefore = die.Pos == to ? mover : was;
+        if (sideBefore != Empty && sideBefore != side) {
+            exchanged << QStringLiteral("Ausgetauscht: ") + dieName(side, die);
+        }
+    });
+    said << broughtIn << exchanged << sideToMoveWords(after.SideToMove);
+    return said.join(QStringLiteral(". ")) + u'.';
 }
 
 } // namespace tarvok

@@ -19,4 +19,13 @@ QString faceWord(Face face);
 // "Ost 4: Zielfeld besetzt", "Oben 1: nicht am Zug".
 QString faceName(const GameState& position, const Die& die, Face face);
 
+// "Weiß am Zug", "Schwarz am Zug".
+QString sideToMoveWords(std::int16_t side);
+// What a screen reader hears after a new game: the dice and who begins.
+QString describeNewGame(const GameState& position);
+// After a move of the die on from to to, once its boxes are closed: the
+// move and the die's new top, the dice brought in and their corners, the
+// dice that changed sides, and whose turn it is.
+QString describeMove(const GameState& before, const GameState& after, Node from, Node to);
+
 } // namespace tarvok

@@ -1,7 +1,9 @@
 #include "ui/Form1.h"
 
+#include "ui/Announcement.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardSurface.h"
+#include "ui/BoardWords.h"
 #include "ui/ClassicFont.h"
 #include "ui/Form2.h"
 
@@ -93,6 +95,7 @@ void Form1::createControls() {
     m_surface = new BoardSurface;
     m_surface->setAccessibleName(QStringLiteral("Spielbrett"));
     m_surface->setPlay(this);
+    m_announcer = new Announcement(this);
     setCentralWidget(m_surface);
     connect(m_surface, &BoardSurface::doubleClicked, this, &Form1::Form1_DblClick);
     connect(m_surface, &BoardSurface::pointerMoved, this, qOverload<QPoint>(&Form1::updateCursor));
@@ -107,7 +110,7 @@ void Form1::createControls() {
     for (QPushButton* button : {m_new, m_move, m_exit}) {
         button->setAutoDefault(false);
         button->setDefault(false);
-        button->installEventFilter(this); // Enter presses it; see eventFilter
+        button->installEventFilter(this); // Enter presses it, F6 goes to the board
     }
     connect(m_new, &QPushButton::clicked, this, &Form1::New_Click);
     connect(m_move, &QPushButton::clicked, this, &Form1::Move_Click);
@@ -226,6 +229,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* button = qobject_cast<QPushButton*>(watched);
+        // The desktop's key for the next pane; Shift+F6 for the previous
+        // one, and the board is the only other.
+        if (button && key->key() == Qt::Key_F6) {
+            m_surface->enterFrom(button);
+            return true;
+        }
         if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             if (!key->isAutoRepeat()) {
                 button->click();
@@ -251,6 +260,7 @@ void Form1::NewGame_Click() {
 void Form1::newGame() {
     m_game.ThrowDice();
     RedrawBoard();
+    m_announcement = describeNewGame(m_game);
 }
 
 void Form1::Move_Click() {
@@ -313,10 +323,16 @@ void Form1::playFace(Node node, Face face) {
 
 void Form1::play(const FaceHit& hit) {
     exclusively([this, &hit] {
+        const Node node{static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row)};
+        const FacePlay expected = hit.face ? m_game.whatFaceDoes(node, *hit.face) : FacePlay{};
+        const GameState before = m_game;
         // A point in a margin names no node; the rules drop it silently.
-        m_game.MakeMove(static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row),
-                        hit.face);
+        m_game.MakeMove(node.column, node.row, hit.face);
         RedrawBoard();
+        if (expected.result == PlayResult::Moves) {
+            m_movedTo = expected.target;
+            m_announcement = describeMove(before, m_game, node, expected.target);
+        }
     });
 }
 
@@ -332,7 +348,10 @@ void Form1::exclusively(const std::function<void()>& command) {
     // Once per command, when its boxes are closed: a move redraws more
     // than once on its way.
     if (std::exchange(m_redrawn, false)) {
-        m_surface->tellRedrawn();
+        m_surface->tellRedrawn(std::exchange(m_movedTo, std::nullopt));
+    }
+    if (!m_announcement.isEmpty()) {
+        m_announcer->say(std::exchange(m_announcement, {}));
     }
     // The dice may have moved under a pointer that has not.
     updateCursor();

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace tarvok {
+
+class Announcement;
 
 // The main window: owns the one Game of the run, draws it, and turns the
 // user's commands and double-clicks into calls of the rules. Commands and
@@ -96,7 +99,10 @@ private:
     std::mt19937_64 m_engine;
     Game m_game;
     bool m_handling = false; // a command or double-click is running
-    bool m_redrawn = false;  // RedrawBoard ran in the running command
+    // What the running command leaves to be done once it has ended:
+    bool m_redrawn = false;        // the board to say it has been redrawn,
+    std::optional<Node> m_movedTo; // the die that moved, for the keyboard,
+    QString m_announcement;        // and what a screen reader is to hear.
 
     // The window's drawing settings; DrawDie sets them and they stay set.
     int m_penWidth;
@@ -109,6 +115,7 @@ private:
     std::optional<std::vector<BoardSurface::Box>> m_gathered;
 
     BoardSurface* m_surface = nullptr;
+    Announcement* m_announcer = nullptr;
     QGroupBox* m_frame1 = nullptr;
     QLabel* m_label1 = nullptr;
     QLabel* m_label2 = nullptr;

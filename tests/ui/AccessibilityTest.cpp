@@ -257,7 +257,8 @@ TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
             ASSERT_NE(face->actionInterface(), nullptr);
             EXPECT_EQ(face->actionInterface()->actionNames(),
                       QStringList{QAccessibleActionInterface::pressAction()});
-            EXPECT_FALSE(face->state().focusable) << "only New, Move and Exit take the focus";
+            EXPECT_TRUE(face->state().focusable) << "the keyboard reaches it from the board";
+            EXPECT_FALSE(face->state().focused) << "the board does not have the focus";
         }
     }
 }
