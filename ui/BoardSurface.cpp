@@ -254,9 +254,8 @@ void BoardSurface::enterFrom(QWidget* from) {
     if (m_play) {
         m_focus.enter(m_play->position());
     }
+    // Taking the focus marks the face and tells of it.
     setFocus(Qt::OtherFocusReason);
-    update(focusArea());
-    emit faceFocused();
 }
 
 void BoardSurface::leave() {

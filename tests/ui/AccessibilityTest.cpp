@@ -7,6 +7,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -389,6 +390,98 @@ TEST_F(Accessibility, CountsTheControlsAfterTheDiceAndAnswersEveryIndex) {
         SCOPED_TRACE(index);
         EXPECT_EQ(b->child(index), nullptr);
         EXPECT_EQ(dice()[0]->child(index), nullptr);
+    }
+}
+
+TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
+    newGame(3, 5); // black begins
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    control("New")->setFocus();
+    ListeningClient listener;
+    struct Step {
+        Qt::Key key;
+        const char* die;
+        const char* face;
+    };
+    const Step steps[] = {
+        {Qt::Key_F6, "Schwarzer Würfel A7, oben 1", "Nord 2: nach F7"},
+        {Qt::Key_Down, "Schwarzer Würfel A7, oben 1", "Süd 5: nach F7"},
+        {Qt::Key_Right, "Weißer Würfel G1, oben 1", "Süd 3: nicht am Zug"},
+        {Qt::Key_Up, "Weißer Würfel G1, oben 1", "Nord 4: nicht am Zug"},
+        {Qt::Key_End, "Schwarzer Würfel A7, oben 1", "Nord 2: nach F7"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.face);
+        listener.events.clear();
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(listener.named(QAccessible::Focus), QStringList{step.face});
+        QAccessibleInterface* focused = face(step.die, step.face);
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(focused->state().focused);
+        EXPECT_EQ(board()->focusChild(), focused);
+        int focusedFaces = 0;
+        for (QAccessibleInterface* d : dice()) {
+            for (int i = 0; i < d->childCount(); ++i) {
+                focusedFaces += d->child(i)->state().focused ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(focusedFaces, 1);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(face("Schwarzer Würfel A7, oben 1", "Nord 2: nach F7")->state().focused);
+}
+
+TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
+    auto* announcement = form.findChild<QWidget*>("Announcement");
+    ASSERT_NE(announcement, nullptr);
+    EXPECT_EQ(of("Announcement")->role(), QAccessible::Notification);
+    ListeningClient listener;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        QString said; // empty: nothing is announced
+    };
+    const Step steps[] = {
+        {"a new game", [this] { newGame(3, 5); },
+         "Neues Spiel: Weißer Würfel G1, oben 1; Schwarzer Würfel A7, oben 1. Schwarz am Zug."},
+        {"a move",
+         [this] {
+             form.playFace(Node{7, 1}, Face::South);
+         },
+         "Schwarzer Würfel A7 nach F7, oben 2. Weiß am Zug."},
+        {"a refusal",
+         [this] {
+             form.playFace(Node{7, 6}, Face::North);
+         },
+         ""},
+        {"a new die",
+         [this] {
+             setPosition(NewDieThenExchange);
+             dialogs.answers = {Answer::Yes};
+             form.playFace(Node{2, 7}, Face::East);
+         },
+         "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, oben 1. "
+         "Schwarz am Zug."},
+        {"an exchange",
+         [this] {
+             form.playFace(Node{1, 3}, Face::East);
+         },
+         "Schwarzer Würfel C1 nach C3, oben 5. Ausgetauscht: Weißer Würfel D4, oben 1. "
+         "Weiß am Zug."},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        listener.events.clear();
+        const QString before = announcement->accessibleName();
+        step.act();
+        if (step.said.isEmpty()) {
+            EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 0);
+            EXPECT_EQ(announcement->accessibleName(), before);
+        } else {
+            EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 1);
+            EXPECT_EQ(announcement->accessibleName(), step.said);
+        }
     }
 }
 
