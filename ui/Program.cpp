@@ -1,9 +1,11 @@
 #include "ui/Program.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QEvent>
 #include <QIcon>
 
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -54,6 +56,28 @@ private:
 };
 
 } // namespace
+
+std::optional<int> answerCommandLine() {
+    describeApplication();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A dice board game for two players who share one screen and one mouse.\n"
+        "It takes no options but these and Qt's own (--help-all lists them)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString error = parser.errorText().isEmpty()
+                                  ? QStringLiteral("Unexpected argument '%1'.")
+                                        .arg(parser.positionalArguments().constFirst())
+                                  : parser.errorText();
+        std::fprintf(stderr, "tarvok: %s Try tarvok --help.\n", qPrintable(error));
+        return 2;
+    }
+    // Prints the help or the version as every Qt program does, and exits 0.
+    parser.process(arguments);
+    return std::nullopt;
+}
 
 Program::Program() : m_form(m_dialogs) {
     describeApplication();

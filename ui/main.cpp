@@ -6,6 +6,9 @@
 int main(int argc, char* argv[]) {
     tarvok::installAccessibility();
     QApplication app(argc, argv);
+    if (const auto status = tarvok::answerCommandLine()) {
+        return *status;
+    }
     tarvok::Program program;
     return QApplication::exec();
 }
