@@ -3,7 +3,6 @@
 // comes up. Qt logs every paint of the main window when asked to; that is
 // how a test sees a window that no screen shows.
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -115,9 +114,3 @@ TEST(CommandLine, LeavesQtsOwnOptionsToQtAndOpensTheWindow) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
