@@ -1,4 +1,4 @@
-# make run   installs what is missing, builds and starts the game
+# make run   installs what is missing, builds the game alone and starts it
 # make test  installs what is missing, builds and runs every test
 # make bench builds and runs the benchmarks
 # make test-sanitize  runs every test under AddressSanitizer and UBSan
@@ -24,9 +24,14 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game's own target only: the tests and benchmarks are most of the
+# build. The display is looked for before anything is installed or built.
+run:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-		echo "No display found. On a machine without one: xvfb-run make run"; exit 1; fi
+		echo "No display found: the game needs one to show its window."; \
+		echo "Without a display, run the tests instead: make test"; exit 1; fi
+	@$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD) -j $(JOBS) --target tarvok
 	$(BUILD)/ui/tarvok
 
 test: build

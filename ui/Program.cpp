@@ -1,9 +1,12 @@
 #include "ui/Program.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QEvent>
 #include <QIcon>
+#include <QIconEngine>
 
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -19,10 +22,49 @@ void describeApplication() {
     QApplication::setDesktopFileName(QStringLiteral(TARVOK_APP_ID));
 }
 
+// The pictures drawn pixel by pixel at the sizes they were drawn for, the
+// SVG at every other size. Qt's own engines hold either one SVG or a set of
+// pictures, not both.
+class AppIconEngine : public QIconEngine {
+public:
+    AppIconEngine() {
+        for (const int size : {TARVOK_ICON_SIZES}) {
+            m_fitted.addFile(
+                QStringLiteral(":/icons/%1x%1/apps/" TARVOK_APP_ID ".png").arg(size),
+                QSize(size, size));
+        }
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return iconFor(size).pixmap(size, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        iconFor(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    // X11 hands the window manager one picture per available size; for an
+    // SVG alone Qt would send 64 and 128 px as well, for task switchers.
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return m_fitted.availableSizes(mode, state) + QList<QSize>{{64, 64}, {128, 128}};
+    }
+
+    QIconEngine* clone() const override { return new AppIconEngine(*this); }
+
+private:
+    const QIcon& iconFor(const QSize& size) const {
+        return m_fitted.availableSizes().contains(size) ? m_fitted : m_scalable;
+    }
+
+    QIcon m_fitted;
+    QIcon m_scalable{QStringLiteral(":/" TARVOK_APP_ID ".svg")};
+};
+
 // The icon, set once on the application, reaches every window: the main
 // window, the rules window and the message boxes.
 void setIcon() {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/" TARVOK_APP_ID ".svg")));
+    QApplication::setWindowIcon(QIcon(new AppIconEngine));
 }
 
 // Runs a function once, right after the widget's first paint: for work the
@@ -54,6 +96,28 @@ private:
 };
 
 } // namespace
+
+std::optional<int> answerCommandLine() {
+    describeApplication();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A dice board game for two players who share one screen and one mouse.\n"
+        "It takes no options but these and Qt's own (--help-all lists them)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString error = parser.errorText().isEmpty()
+                                  ? QStringLiteral("Unexpected argument '%1'.")
+                                        .arg(parser.positionalArguments().constFirst())
+                                  : parser.errorText();
+        std::fprintf(stderr, "tarvok: %s Try tarvok --help.\n", qPrintable(error));
+        return 2;
+    }
+    // Prints the help or the version as every Qt program does, and exits 0.
+    parser.process(arguments);
+    return std::nullopt;
+}
 
 Program::Program() : m_form(m_dialogs) {
     describeApplication();

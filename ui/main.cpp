@@ -4,6 +4,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    if (const auto status = tarvok::answerCommandLine()) {
+        return *status;
+    }
     tarvok::Program program;
     return QApplication::exec();
 }

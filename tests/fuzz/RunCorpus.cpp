@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -24,8 +25,11 @@ int runFile(const QString& path) {
     const QByteArray input = file.readAll();
     std::printf("%s (%lld bytes)\n", qPrintable(path), static_cast<long long>(input.size()));
     std::fflush(stdout); // so a fault names the input that caused it
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.constData()),
-                           static_cast<std::size_t>(input.size()));
+    // Handed over in a buffer of exactly its size, as libFuzzer does: behind
+    // a QByteArray's data lie its terminating zero and often spare room,
+    // where AddressSanitizer would not see a read one byte past the end.
+    const std::vector<std::uint8_t> exact(input.cbegin(), input.cend());
+    LLVMFuzzerTestOneInput(exact.data(), exact.size());
     return 0;
 }
 
