@@ -267,6 +267,14 @@ TEST_F(BoardPicture, DrawsTheStartingDiceFaceByFace) {
     EXPECT_EQ(picture.pixel(665, 22), background()); // above its north face
 }
 
+// The first game's dice reach the screen by themselves: nothing else in the
+// board's part of the window repaints after the window's first frame.
+TEST_F(BoardPicture, ShowsTheFirstGamesDiceOnTheScreenAtOnce) {
+    expectStaticBoard(onScreen());
+    newGame(3, 5);
+    expectStartingDice(onScreen());
+}
+
 TEST_F(BoardPicture, ShowsASixAsTwoUprightColumns) {
     newGame(3, 5);
     GameState position = state();
