@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <future>
-#include <variant>
 
 namespace tarvok {
 
@@ -124,8 +122,7 @@ void paintMarks(QPainter& painter, const QPalette& palette) {
     }
 }
 
-// The bare board and the boxes over it, opaque. Touches no widget: it may
-// run on a worker thread.
+// The bare board and the boxes over it, opaque.
 QImage makePicture(qreal ratio, const QPalette& palette,
                    const std::vector<BoardSurface::Box>& boxes) {
     QImage picture(
@@ -149,7 +146,6 @@ BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
     // paintEvent covers every pixel it is asked for.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    rebuild();
 }
 
 QSize BoardSurface::sizeHint() const {
@@ -189,24 +185,15 @@ void BoardSurface::drawBoxes(std::span<const Box> boxes) {
 }
 
 void BoardSurface::rebuild() {
-    // The picture's first writes cost more than its painting where fresh
-    // memory is slow to map (some virtual machines: 4 to 6 ms for its 1.6 MB),
-    // so it is made on a worker thread while the window goes on being built.
-    // Where no thread can be started it is made at its first use. A texture
-    // brush holds a pixmap, which only this thread may use.
-    const QPalette palette = this->palette();
-    const std::launch policy = palette.window().style() == Qt::TexturePattern
-                                   ? std::launch::deferred
-                                   : std::launch::async | std::launch::deferred;
-    m_picture = std::async(policy, makePicture, devicePixelRatioF(), palette, m_boxes);
+    m_picture = QImage();
     update();
 }
 
 QImage& BoardSurface::picture() {
-    if (auto* making = std::get_if<std::future<QImage>>(&m_picture)) {
-        m_picture = making->get();
+    if (m_picture.isNull()) {
+        m_picture = makePicture(devicePixelRatioF(), palette(), m_boxes);
     }
-    return std::get<QImage>(m_picture);
+    return m_picture;
 }
 
 bool BoardSurface::event(QEvent* event) {
@@ -216,7 +203,8 @@ bool BoardSurface::event(QEvent* event) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     newRatio = newRatio || event->type() == QEvent::DevicePixelRatioChange;
 #endif
-    if (newRatio && devicePixelRatioF() != picture().devicePixelRatio()) {
+    // A picture not made yet will be made at the new ratio anyway.
+    if (newRatio && !m_picture.isNull() && devicePixelRatioF() != m_picture.devicePixelRatio()) {
         rebuild();
     }
     return QWidget::event(event);

@@ -12,10 +12,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <future>
 #include <optional>
 #include <span>
-#include <variant>
 #include <vector>
 
 namespace tarvok {
@@ -87,10 +85,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Makes the picture anew from the board and m_boxes, at the screen's
-    // current device pixel ratio and in the current palette.
+    // Drops the picture, to be made anew from the board and m_boxes at its
+    // next use, at the screen's device pixel ratio and in the palette then.
     void rebuild();
-    // The picture, once it is made: waits for it the first time.
+    // The picture, made first if it is not there.
     QImage& picture();
 
     // The boxes drawn since the last clear: the source of the dice in
@@ -107,8 +105,8 @@ private:
     // Derived from m_boxes: the board with the boxes over it, opaque, at
     // the device pixel ratio of the screen. It covers the board's part of
     // the client area (geometry::BoardAreaWidth x BoardAreaHeight); the rest
-    // is plain background. While it is being made, the making of it.
-    std::variant<std::future<QImage>, QImage> m_picture;
+    // is plain background. Null until its first use after a rebuild.
+    QImage m_picture;
 };
 
 } // namespace tarvok

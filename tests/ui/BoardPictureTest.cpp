@@ -1,11 +1,15 @@
 #include "UiTestSupport.h"
 
+#include <QBackingStore>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <qpa/qplatformbackingstore.h>
 
 #include <array>
+#include <cmath>
 #include <map>
+#include <ostream>
 #include <vector>
 
 namespace tarvok::test {
@@ -48,10 +52,68 @@ struct Colours {
 constexpr Colours WhiteDie{LightGreyRgb, BlackRgb};
 constexpr Colours BlackDie{BlackRgb, LightGreyRgb};
 
-// Compares every pixel of the face's 23 x 23 square, in logical pixels of a
-// picture taken at the given device pixel ratio (each logical pixel then
-// covers ratio x ratio device pixels, all of which must match).
-void expectFace(const QImage& picture, int cx, int cy, int value, Colours colours, int ratio = 1) {
+// The device pixels of a picture at this ratio that lie wholly within the
+// logical pixel `logical`, along one axis: ratio x ratio of them at a whole
+// ratio, one at 1.5, whose neighbours straddle two logical pixels.
+std::pair<int, int> devicePixelsWithin(int logical, qreal ratio) {
+    return {int(std::ceil(logical * ratio)), int(std::floor((logical + 1) * ratio)) - 1};
+}
+
+// The client area drawn at a device pixel ratio, read in logical pixels, so
+// that the tests hold at the scale factors 1, 1.5 and 2, at which CTest runs
+// them all.
+struct Drawn {
+    QImage device;
+    qreal ratio = 1;
+
+    // The first device pixel wholly within the logical pixel: a box at
+    // whole logical coordinates covers it exactly when it covers the
+    // logical pixel.
+    QRgb pixel(int x, int y) const {
+        return device.pixel(devicePixelsWithin(x, ratio).first, devicePixelsWithin(y, ratio).first);
+    }
+    QRgb pixel(QPoint p) const { return pixel(p.x(), p.y()); }
+
+    // Whether a pixel on or beside a line shows the colour: at ratio 1 the
+    // pixel itself. At another ratio Qt's aliased pen puts a line's edge up
+    // to half a logical pixel from its place at ratio 1 (a 3-pixel pen is 4.5
+    // device pixels at 1.5, drawn as 4), so a device pixel whose middle lies
+    // within half a logical pixel of the pixel will do.
+    bool showsAtLine(QPoint p, QRgb colour) const {
+        if (ratio == 1) {
+            return device.pixel(p) == colour;
+        }
+        const auto near = [this](int logical) {
+            return std::pair{int(std::ceil((logical - 0.5) * ratio - 0.5)),
+                             int(std::ceil((logical + 1.5) * ratio - 0.5)) - 1};
+        };
+        const auto [left, right] = near(p.x());
+        const auto [top, bottom] = near(p.y());
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                if (device.pixel(x, y) == colour) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    QImage copy(QRect logical) const {
+        return device.copy(QRect(logical.topLeft() * ratio, logical.size() * ratio));
+    }
+
+    friend bool operator==(const Drawn&, const Drawn&) = default;
+};
+
+void PrintTo(const Drawn& drawn, std::ostream* os) {
+    *os << drawn.device.width() << " x " << drawn.device.height() << " device pixels at ratio "
+        << drawn.ratio;
+}
+
+// Compares every pixel of the face's 23 x 23 square: every device pixel
+// wholly within a logical pixel must match.
+void expectFace(const Drawn& picture, int cx, int cy, int value, Colours colours) {
     SCOPED_TRACE(::testing::Message() << "face " << value << " at (" << cx << ", " << cy << ")");
     const std::vector<QPoint> pips = pipsOf(value);
     int wrong = 0;
@@ -70,13 +132,15 @@ void expectFace(const QImage& picture, int cx, int cy, int value, Colours colour
                     }
                 }
             }
-            for (int dy = 0; dy < ratio; ++dy) {
-                for (int dx = 0; dx < ratio; ++dx) {
-                    const QRgb actual = picture.pixel(x * ratio + dx, y * ratio + dy);
+            const auto [left, right] = devicePixelsWithin(x, picture.ratio);
+            const auto [top, bottom] = devicePixelsWithin(y, picture.ratio);
+            for (int deviceY = top; deviceY <= bottom; ++deviceY) {
+                for (int deviceX = left; deviceX <= right; ++deviceX) {
+                    const QRgb actual = picture.device.pixel(deviceX, deviceY);
                     if (actual != expected && ++wrong <= 5) {
-                        ADD_FAILURE() << "pixel (" << x << ", " << y << ") device ("
-                                      << x * ratio + dx << ", " << y * ratio + dy << ") is "
-                                      << std::hex << actual << ", expected " << expected;
+                        ADD_FAILURE() << "pixel (" << x << ", " << y << ") device (" << deviceX
+                                      << ", " << deviceY << ") is " << std::hex << actual
+                                      << ", expected " << expected;
                     }
                 }
             }
@@ -86,21 +150,21 @@ void expectFace(const QImage& picture, int cx, int cy, int value, Colours colour
 }
 
 // Both dice after a new game with white 3 and black 5, as the user sees them.
-void expectStartingDice(const QImage& picture, int ratio = 1) {
-    expectFace(picture, 78, 525, 1, WhiteDie, ratio);  // top
-    expectFace(picture, 78, 503, 4, WhiteDie, ratio);  // north
-    expectFace(picture, 100, 525, 5, WhiteDie, ratio); // east
-    expectFace(picture, 78, 547, 3, WhiteDie, ratio);  // south
-    expectFace(picture, 56, 525, 2, WhiteDie, ratio);  // west
-    expectFace(picture, 654, 45, 1, BlackDie, ratio);
-    expectFace(picture, 654, 23, 2, BlackDie, ratio);
-    expectFace(picture, 676, 45, 4, BlackDie, ratio);
-    expectFace(picture, 654, 67, 5, BlackDie, ratio);
-    expectFace(picture, 632, 45, 3, BlackDie, ratio);
+void expectStartingDice(const Drawn& picture) {
+    expectFace(picture, 78, 525, 1, WhiteDie);  // top
+    expectFace(picture, 78, 503, 4, WhiteDie);  // north
+    expectFace(picture, 100, 525, 5, WhiteDie); // east
+    expectFace(picture, 78, 547, 3, WhiteDie);  // south
+    expectFace(picture, 56, 525, 2, WhiteDie);  // west
+    expectFace(picture, 654, 45, 1, BlackDie);
+    expectFace(picture, 654, 23, 2, BlackDie);
+    expectFace(picture, 676, 45, 4, BlackDie);
+    expectFace(picture, 654, 67, 5, BlackDie);
+    expectFace(picture, 632, 45, 3, BlackDie);
 }
 
 // Every face of every die in the state, where and how the state says.
-void expectDiceOf(const GameState& state, const QImage& picture) {
+void expectDiceOf(const GameState& state, const Drawn& picture) {
     for (int slot = 1; slot <= SlotsPerSide; ++slot) {
         for (std::int16_t side : {White, Black}) {
             const Die& die = state.dice(side)[slot];
@@ -155,26 +219,45 @@ const LineProbe LineProbes[] = {
 
 class BoardPicture : public WindowTest {
 protected:
-    // What the screen shows of the client area, once every repaint asked
-    // for has reached it.
-    QImage onScreen() {
+    qreal ratio() { return client()->devicePixelRatioF(); }
+
+    // The client area as the window draws it, at the screen's pixel ratio.
+    Drawn seen() { return {clientPicture(form, ratio()), ratio()}; }
+
+    // What reaches the screen of the client area once every repaint asked
+    // for has: the window's backing store, which the platform shows.
+    Drawn onScreen() {
         QApplication::processEvents();
-        const QPixmap window = form.screen()->grabWindow(form.winId());
-        const qreal ratio = client()->devicePixelRatioF();
-        const QRect area(client()->mapTo(&form, QPoint(0, 0)) * ratio, client()->size() * ratio);
-        return window.copy(area).toImage().convertToFormat(QImage::Format_RGB32);
+        return clientAreaOf(form.backingStore()->handle()->toImage());
     }
 
-    void expectLines(const QImage& picture, QRgb colour) {
+    // The client area as a repaint of the whole window would put it on the
+    // screen now. (At a fractional ratio its corner may fall between two
+    // device pixels, and the picture is placed accordingly.)
+    Drawn repaintedWindow() {
+        QImage window(form.size() * ratio(), QImage::Format_RGB32);
+        window.setDevicePixelRatio(ratio());
+        form.render(&window);
+        return clientAreaOf(window);
+    }
+
+    Drawn clientAreaOf(const QImage& window) {
+        const QRect area(client()->mapTo(&form, QPoint(0, 0)) * ratio(),
+                         client()->size() * ratio());
+        return {window.copy(area).convertToFormat(QImage::Format_RGB32), ratio()};
+    }
+
+    void expectLines(const Drawn& picture, QRgb colour) {
         for (const LineProbe& probe : LineProbes) {
             SCOPED_TRACE(::testing::Message() << "Line" << probe.line);
             for (int step = -probe.covers.before; step <= probe.covers.after; ++step) {
                 const QPoint p = probe.on + probe.across * step;
-                EXPECT_EQ(picture.pixel(p), colour) << "on the line at " << p.x() << ", " << p.y();
+                EXPECT_TRUE(picture.showsAtLine(p, colour))
+                    << "on the line at " << p.x() << ", " << p.y();
             }
             for (int step : {-probe.covers.before - 1, probe.covers.after + 1}) {
                 const QPoint p = probe.on + probe.across * step;
-                EXPECT_EQ(picture.pixel(p), background())
+                EXPECT_TRUE(picture.showsAtLine(p, background()))
                     << "beside the line at " << p.x() << ", " << p.y();
             }
         }
@@ -185,7 +268,7 @@ protected:
 
     // Points on the lines and marks, under no die of the starting position,
     // and points just beside them.
-    void expectStaticBoard(const QImage& picture) {
+    void expectStaticBoard(const Drawn& picture) {
         const QPoint onLines[] = {
             {664, 300}, {663, 300}, {665, 300}, // right border, 3 wide
             {300, 536}, {300, 535}, {300, 537}, // bottom border
@@ -196,12 +279,14 @@ protected:
             {87, 55},   {665, 537},             // corners of the border
         };
         for (const QPoint& p : onLines) {
-            EXPECT_EQ(picture.pixel(p), windowText()) << "line at " << p.x() << ", " << p.y();
+            EXPECT_TRUE(picture.showsAtLine(p, windowText()))
+                << "line at " << p.x() << ", " << p.y();
         }
         const QPoint beside[] = {{662, 300}, {666, 300}, {300, 534}, {300, 538},
                                  {130, 100}, {60, 300},  {700, 300}, {20, 20}};
         for (const QPoint& p : beside) {
-            EXPECT_EQ(picture.pixel(p), background()) << "background at " << p.x() << ", " << p.y();
+            EXPECT_TRUE(picture.showsAtLine(p, background()))
+                << "background at " << p.x() << ", " << p.y();
         }
         // Shape2, white's start mark: white with a 3-pixel black border.
         // (Only corners: a die on the mark covers the rest.)
@@ -223,7 +308,7 @@ protected:
 };
 
 TEST_F(BoardPicture, ShowsTheBoardAndNoDiceBeforeTheFirstGame) {
-    const QImage picture = clientPicture(form);
+    const Drawn picture = seen();
     expectStaticBoard(picture);
     // Where the starting dice will stand: still the marks.
     EXPECT_EQ(picture.pixel(89, 536), WhiteRgb);
@@ -232,7 +317,7 @@ TEST_F(BoardPicture, ShowsTheBoardAndNoDiceBeforeTheFirstGame) {
 }
 
 TEST_F(BoardPicture, DrawsEveryLineInItsPlaceAndWidth) {
-    expectLines(clientPicture(form), windowText());
+    expectLines(seen(), windowText());
 }
 
 TEST_F(BoardPicture, DrawsTheLinesAndShape1sBorderInTheWindowTextColour) {
@@ -241,7 +326,7 @@ TEST_F(BoardPicture, DrawsTheLinesAndShape1sBorderInTheWindowTextColour) {
     const QColor darkRed(139, 0, 0);
     palette.setColor(QPalette::WindowText, darkRed);
     form.setPalette(palette);
-    const QImage picture = clientPicture(form);
+    const Drawn picture = seen();
     expectLines(picture, darkRed.rgb());
     expectStartingDice(picture);                      // still there
     EXPECT_EQ(picture.pixel(648, 40), darkRed.rgb()); // Shape1's border
@@ -249,12 +334,12 @@ TEST_F(BoardPicture, DrawsTheLinesAndShape1sBorderInTheWindowTextColour) {
     EXPECT_EQ(picture.pixel(649, 41), BlackRgb);
     EXPECT_EQ(picture.pixel(72, 520), BlackRgb); // Shape2's border stays black
     EXPECT_EQ(picture.pixel(104, 552), BlackRgb);
-    EXPECT_EQ(onScreen(), picture);
+    EXPECT_EQ(onScreen(), repaintedWindow());
 }
 
 TEST_F(BoardPicture, DrawsTheStartingDiceFaceByFace) {
     newGame(3, 5);
-    const QImage picture = clientPicture(form);
+    const Drawn picture = seen();
     expectStartingDice(picture);
     expectStaticBoard(picture);
     // The corners of a cross between its side faces stay uncovered.
@@ -265,12 +350,20 @@ TEST_F(BoardPicture, DrawsTheStartingDiceFaceByFace) {
     EXPECT_EQ(picture.pixel(665, 22), background()); // above its north face
 }
 
+// The first game's dice reach the screen by themselves: nothing else in the
+// board's part of the window repaints after the window's first frame.
+TEST_F(BoardPicture, ShowsTheFirstGamesDiceOnTheScreenAtOnce) {
+    expectStaticBoard(onScreen());
+    newGame(3, 5);
+    expectStartingDice(onScreen());
+}
+
 TEST_F(BoardPicture, ShowsASixAsTwoUprightColumns) {
     newGame(3, 5);
     GameState position = state();
     position.WhiteDice[1].Faces = {6, 2, 3, 5, 4};
     setPosition(position);
-    const QImage picture = clientPicture(form);
+    const Drawn picture = seen();
     expectFace(picture, 78, 525, 6, WhiteDie);
     EXPECT_EQ(picture.pixel(78 + 5, 525 + 11), BlackRgb);     // middle of the left column
     EXPECT_EQ(picture.pixel(78 + 11, 525 + 5), LightGreyRgb); // no pip in the top row's middle
@@ -280,7 +373,7 @@ TEST_F(BoardPicture, DrawsASquareWithoutPipsForAValueOutsideOneToSix) {
     newGame(3, 5);
     for (std::int16_t value : {0, 7, -1}) {
         form.DisplayNumber(value, 300, 300);
-        expectFace(clientPicture(form), 300, 300, 0, BlackDie); // the last die drawn was black
+        expectFace(seen(), 300, 300, 0, BlackDie); // the last die drawn was black
     }
 }
 
@@ -295,7 +388,7 @@ TEST_F(BoardPicture, DrawsEveryDieInItsSideColourAtItsNode) {
     position.BlackCount = 2;
     position.Board(1, 1) = Black;
     setPosition(position);
-    const QImage picture = clientPicture(form);
+    const Drawn picture = seen();
     expectDiceOf(position, picture);
     EXPECT_EQ(picture.pixel(698, 536), BlackRgb);  // G7's east face reaches x 698
     EXPECT_EQ(picture.pixel(665, 569), BlackRgb);  // and its south face y 569
@@ -317,7 +410,7 @@ TEST_F(BoardPicture, ClearsTheOldCrossAfterAMoveAndShowsTheLinesUnderIt) {
         }
         doubleClick({665, 78}); // black's south face: five rows down to F7
         ASSERT_EQ(state().BlackDice[1].Pos, (Node{7, 6}));
-        const QImage picture = clientPicture(form);
+        const Drawn picture = seen();
 
         expectDiceOf(state(), picture);
         expectStaticBoard(picture);
@@ -329,14 +422,13 @@ TEST_F(BoardPicture, ClearsTheOldCrossAfterAMoveAndShowsTheLinesUnderIt) {
         EXPECT_EQ(picture.pixel(690, 56), background()); // where its east face was
         EXPECT_EQ(picture.pixel(660, 50), BlackRgb);     // Shape1 again, no grey pip
         EXPECT_EQ(picture.pixel(665, 56), BlackRgb);
-        EXPECT_EQ(onScreen(), picture);
+        EXPECT_EQ(onScreen(), repaintedWindow());
     }
 }
 
 // A redraw paints back only the board under the old dice. Whatever lines
 // run there and wherever the dice stood, what comes back is the board as
 // it was, to the pixel: every node carries a die in one of the redraws.
-// These two also run at the scale factors 1.5 and 2.
 TEST_F(BoardPicture, BringsBackTheBareBoardPixelForPixelWhereverTheDiceStood) {
     const qreal ratio = client()->devicePixelRatioF();
     const QImage bare = clientPicture(form, ratio);
@@ -407,7 +499,7 @@ TEST_F(BoardPicture, RepaintsNeitherButtonsNorFrameWhenADieMoves) {
     moved.Board(7, 6) = Black;
     moved.BlackDice[1].Pos = {7, 6};
     setPosition(moved);
-    const QImage screen = onScreen();
+    const Drawn screen = onScreen();
     EXPECT_GE(counter.paints[client()], 1);
     for (const char* name : beside) {
         EXPECT_EQ(counter.paints[control(name)], 0) << name;
@@ -417,31 +509,49 @@ TEST_F(BoardPicture, RepaintsNeitherButtonsNorFrameWhenADieMoves) {
 
 TEST_F(BoardPicture, KeepsTheDiceThroughRepaintsAndRedrawsTheSamePicture) {
     newGame(3, 5);
-    const QImage first = clientPicture(form);
+    const Drawn first = seen();
     client()->repaint();
     form.RedrawBoard();
     form.RedrawBoard();
-    EXPECT_EQ(clientPicture(form), first);
+    EXPECT_EQ(seen(), first);
 }
 
 TEST_F(BoardPicture, DrawsNothingWhenBothListsAreFree) {
     const QRect board(0, 0, 720, 597); // left of the turn indicator, which keeps its state
-    const QImage empty = clientPicture(form).copy(board);
+    const QImage empty = seen().copy(board);
     newGame(3, 5);
     setPosition(GameState{});
-    EXPECT_EQ(clientPicture(form).copy(board), empty);
+    EXPECT_EQ(seen().copy(board), empty);
 }
 
-// Also run in a process of its own with QT_SCALE_FACTOR=2, where the layer is
-// drawn at twice the resolution.
-TEST_F(BoardPicture, DrawsCrispDiceAtDevicePixelRatioTwo) {
-    if (qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2) {
-        EXPECT_EQ(client()->devicePixelRatioF(), 2.0);
+// Crisp at a whole ratio above 1: the slanted lines step at the finer grid.
+// A board of a lower ratio, only scaled up, repeats every column ratio times.
+bool drawnAtItsRatio(const Drawn& picture) {
+    const int ratio = int(picture.ratio);
+    const QRect board(0, 0, 680 * ratio, 560 * ratio); // left of the controls
+    for (int x = 0; x < board.width(); x += ratio) {
+        for (int y = 0; y < board.height(); ++y) {
+            if (picture.device.pixel(x, y) != picture.device.pixel(x + 1, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Every device pixel of the dice, at the screen's pixel ratio: at scale
+// factor 2 the picture is drawn at twice the resolution, not scaled up.
+TEST_F(BoardPicture, DrawsCrispDiceAtTheScreensPixelRatio) {
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        EXPECT_EQ(ratio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     }
     newGame(3, 5);
-    const QImage picture = clientPicture(form, 2.0);
-    ASSERT_EQ(picture.size(), QSize(877 * 2, 597 * 2));
-    expectStartingDice(picture, 2);
+    const Drawn picture = seen();
+    ASSERT_EQ(picture.device.size(), QSize(877, 597) * ratio());
+    expectStartingDice(picture);
+    if (ratio() == 2) {
+        EXPECT_TRUE(drawnAtItsRatio(picture));
+    }
 }
 
 // Run in a process of its own on two offscreen screens, of pixel ratio 1 and
@@ -459,20 +569,10 @@ TEST_F(BoardPicture, DrawsThePictureAnewOnAScreenOfAnotherPixelRatio) {
     newGame(3, 5);
     onScreen();
     form.windowHandle()->setScreen(other);
-    const int ratio = int(other->devicePixelRatio());
-    ASSERT_EQ(client()->devicePixelRatioF(), ratio);
-    const QImage screen = clientPicture(form, ratio);
-    expectStartingDice(screen, ratio);
-    // Crisp: the slanted lines step at the finer grid. A board of the old
-    // ratio, only scaled up, repeats every column ratio times.
-    const QRect board(0, 0, 680 * ratio, 560 * ratio); // left of the controls
-    bool finer = false;
-    for (int x = 0; x < board.width() && !finer; x += ratio) {
-        for (int y = 0; y < board.height() && !finer; ++y) {
-            finer = screen.pixel(x, y) != screen.pixel(x + 1, y);
-        }
-    }
-    EXPECT_TRUE(finer);
+    ASSERT_EQ(ratio(), other->devicePixelRatio());
+    const Drawn picture = seen();
+    expectStartingDice(picture);
+    EXPECT_TRUE(drawnAtItsRatio(picture));
 }
 
 } // namespace

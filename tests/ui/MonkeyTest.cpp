@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,11 +28,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tarvok::test {
@@ -60,6 +63,8 @@ struct Reached {
     int keys = 0;
     int menuCommands = 0;
     int closesRefused = 0; // Exit and End, which the monkey keeps from ending the run
+    int delayedClicks = 0; // buttons clicked by their access key, which clicks them late
+    friend bool operator==(const Reached&, const Reached&) = default;
 };
 
 constexpr int CrowdedDice = 10;
@@ -100,7 +105,8 @@ std::string faceMismatch(const QImage& picture, QPoint corner, int value, QRgb f
 
 class Monkey {
 public:
-    explicit Monkey(std::uint64_t seed) : m_rng(seed), m_dice(seed ^ 0x9e3779b97f4a7c15ULL) {
+    explicit Monkey(std::uint64_t seed)
+        : m_seed(seed), m_rng(seed), m_dice(seed ^ 0x9e3779b97f4a7c15ULL) {
         m_dialogs.setParentWidget(&m_form);
         m_form.installEventFilter(&m_closeGuard);
         m_form.show();
@@ -111,13 +117,18 @@ public:
         m_answerer.start(0);
     }
 
-    // Returns false at the first fault, after reporting it.
-    bool run(int events) {
+    // Returns false at the first fault, after reporting it. A pause after
+    // every event plays the session as a slower machine would.
+    bool run(int events, std::chrono::milliseconds pause = {}) {
         for (int i = 0; i < events; ++i) {
             m_event = i;
             const GameState before = m_form.game();
             const Kind kind = step();
+            if (!awaitAnimatedClicks()) {
+                return fail("a button's click is still to come, in a later event", before);
+            }
             QCoreApplication::processEvents();
+            std::this_thread::sleep_for(pause);
             ++reached.events;
             if (!check(before, kind)) {
                 return false;
@@ -125,6 +136,8 @@ public:
         }
         return true;
     }
+
+    const GameState& game() const { return m_form.game(); }
 
     Reached reached;
 
@@ -148,6 +161,26 @@ private:
     private:
         Reached& m_reached;
     };
+
+    // A button's access key clicks it the animated way: the button shows
+    // pressed, and a timer clicks it about 100 ms later. Waiting for that
+    // click here makes what it does part of the event that pressed the key,
+    // at any speed of the machine, so that a seed replays one session.
+    // False if a click is still to come.
+    bool awaitAnimatedClicks() {
+        const auto animating = [this] {
+            return std::any_of(m_buttons.begin(), m_buttons.end(),
+                               [](const QPushButton* button) { return button->isDown(); });
+        };
+        if (animating()) {
+            ++reached.delayedClicks;
+        }
+        const QDeadlineTimer deadline(5000);
+        while (animating() && !deadline.hasExpired()) {
+            QTest::qWait(5);
+        }
+        return !animating();
+    }
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
     bool chance(int percent) { return below(100) < percent; }
@@ -425,18 +458,20 @@ private:
     }
 
     bool fail(const std::string& what, const GameState& before) {
-        ADD_FAILURE() << what << " after event " << m_event << " of seed " << options.seed
+        ADD_FAILURE() << what << " after event " << m_event << " of seed " << m_seed
                       << "\nbefore:\n"
                       << formatPosition(before) << "\nafter:\n"
                       << formatPosition(m_form.game());
         return false;
     }
 
+    std::uint64_t m_seed;
     std::mt19937_64 m_rng;
     std::mt19937_64 m_dice; // the starting numbers, apart from the events
     QtDialogs m_dialogs;
     Form1 m_form{m_dialogs, [this] { return std::generate_canonical<double, 53>(m_dice) * 0.999; }};
     CloseGuard m_closeGuard{reached};
+    const QList<QPushButton*> m_buttons = m_form.findChildren<QPushButton*>();
     QTimer m_answerer;
     int m_event = 0;
     bool m_started = false;
@@ -467,6 +502,31 @@ TEST(Monkey, PlaysWithoutAFaultAndReachesEveryFollowUp) {
         EXPECT_GE(r.mostDice, CrowdedDice);
         EXPECT_GT(r.rulesWindows, 0);
     }
+}
+
+// The same seed replays the same session, on a fast machine and on a slow
+// one: the same events, answers and position at the end. Seed 7 starts its
+// first game by Alt+N, whose click Qt delays by a timer.
+TEST(Monkey, ReplaysTheSameSessionFromTheSameSeedAtAnySpeed) {
+    struct Session {
+        bool clean;
+        Reached reached;
+        std::string position;
+    };
+    const auto play = [](std::chrono::milliseconds pause) {
+        Monkey monkey(7);
+        const bool clean = monkey.run(150, pause);
+        return Session{clean, monkey.reached, formatPosition(monkey.game())};
+    };
+    const Session fast = play(std::chrono::milliseconds(0));
+    const Session slow = play(std::chrono::milliseconds(5));
+    ASSERT_GT(fast.reached.delayedClicks, 0) << "the session no longer shows what it is for";
+    EXPECT_EQ(fast.clean, slow.clean);
+    EXPECT_TRUE(fast.reached == slow.reached)
+        << "moves " << fast.reached.moves << " / " << slow.reached.moves << ", boxes "
+        << fast.reached.boxes << " / " << slow.reached.boxes << ", games " << fast.reached.games
+        << " / " << slow.reached.games;
+    EXPECT_EQ(fast.position, slow.position);
 }
 
 } // namespace

@@ -73,5 +73,25 @@ TEST(Program, ShowsItsIconOnEveryWindow) {
     EXPECT_TRUE(boxSeen);
 }
 
+// A box belongs to the game's window: it stays over it and opens centred
+// on it, not somewhere on the screen.
+TEST(Program, OpensItsMessageBoxesOverTheGame) {
+    Program program;
+    Form1& form = program.mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    bool boxSeen = false;
+    onNextModal([&](QWidget* modal) {
+        boxSeen = true;
+        EXPECT_EQ(modal->parentWidget(), &form);
+        const QPoint offCentre = modal->frameGeometry().center() - form.frameGeometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 2)
+            << "box centred at " << modal->frameGeometry().center().x() << ", "
+            << modal->frameGeometry().center().y();
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Move")), Qt::LeftButton);
+    EXPECT_TRUE(boxSeen);
+}
+
 } // namespace
 } // namespace tarvok::test

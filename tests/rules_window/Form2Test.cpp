@@ -152,6 +152,19 @@ TEST_F(Form2Test, OpeningAgainStartsAtTheTop) {
     EXPECT_EQ(box->textCursor().position(), 0);
 }
 
+// Keys typed into the open window, as the user types them: the window
+// hands them to the control with the focus, which must be the text.
+TEST_F(Form2Test, ScrollsTheTextWithTheKeysAsSoonAsItOpens) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+    const QScrollBar* bar = m_box->verticalScrollBar();
+    QTest::keyClick(m_form.windowHandle(), Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), 0) << "Page Down";
+    QTest::keyClick(m_form.windowHandle(), Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "End";
+    QTest::keyClick(m_form.windowHandle(), Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0) << "Home";
+}
+
 TEST(Form2, ExecIsModalKeepsItsPlaceOverItsParentAndIgnoresEscape) {
     QWidget parent;
     parent.setGeometry(500, 300, 600, 400);
