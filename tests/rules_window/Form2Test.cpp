@@ -1,4 +1,5 @@
 #include "ui/Form2.h"
+#include "tests/common/ClassicFontCheck.h"
 #include "ui/RtfReader.h"
 
 #include <QAbstractButton>
@@ -57,13 +58,7 @@ TEST_F(Form2Test, ResizingMovesNothing) {
 }
 
 TEST_F(Form2Test, ControlHasItsDefaultFont) {
-    const QFont font = m_box->font();
-    EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
-    EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
-    EXPECT_EQ(font.weight(), QFont::Normal);
-    EXPECT_FALSE(font.italic());
-    EXPECT_FALSE(font.underline());
-    EXPECT_FALSE(font.strikeOut());
+    test::expectClassicFont(m_box->font());
 }
 
 QPalette desktopPalette(QColor window, QColor base, QColor text) {

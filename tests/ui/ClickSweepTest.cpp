@@ -91,30 +91,21 @@ std::string judge(const GameState& start, const FaceHit& hit, const GameState& a
     return "";
 }
 
-class NullView : public GameView {
-public:
-    void RedrawBoard() override {}
-    void ShowSideToMove(std::int16_t) override {}
-};
-
 class ClickSweep : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
         newGame(3, 5); // so the dice have been drawn and the pen is 2 wide
-        rulesDialogs.fallback = [](AskButtons) { return Answer::No; };
     }
 
     // The pure path plays on a game of its own: no window to redraw
     // millions of times.
     void setRules(const GameState& s) {
-        static_cast<GameState&>(rules) = s;
-        rulesDialogs.shown.clear();
+        static_cast<GameState&>(rules.game) = s;
+        rules.dialogs.shown.clear();
     }
 
-    NullView rulesView;
-    ScriptedDialogs rulesDialogs;
-    Game rules{rulesView, rulesDialogs, [] { return 0.0; }};
+    RulesAlone rules;
 };
 
 TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
@@ -138,11 +129,11 @@ TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
             for (int x = 0; x < geometry::ClientWidth; ++x) {
                 const FaceHit hit = form.FaceAtPoint(x, y);
                 setRules(start);
-                rules.MakeMove(static_cast<std::int16_t>(hit.column),
-                               static_cast<std::int16_t>(hit.row), hit.face);
+                rules.game.MakeMove(static_cast<std::int16_t>(hit.column),
+                                    static_cast<std::int16_t>(hit.row), hit.face);
                 ++clicks;
-                const GameState after = rules;
-                const std::string fault = judge(start, hit, after, rulesDialogs.shown);
+                const GameState after = rules.game;
+                const std::string fault = judge(start, hit, after, rules.dialogs.shown);
                 ASSERT_EQ(fault, "")
                     << "double-click at (" << x << ", " << y << "), face "
                     << testing::PrintToString(hit.face) << " of column " << hit.column << ", row "

@@ -20,25 +20,16 @@ protected:
     GameState start;
 };
 
-class NullView : public GameView {
-public:
-    void RedrawBoard() override {}
-    void ShowSideToMove(std::int16_t) override {}
-};
-
 TEST_F(DoubleClick, PlaysTheMoveOfTheFaceAndRedrawsAfterIt) {
     // The same move made on the rules alone, for comparison.
-    NullView view;
-    ScriptedDialogs expectedDialogs;
-    Game expected(view, expectedDialogs, [] { return 0.0; });
-    static_cast<GameState&>(expected) = start;
-    expected.MakeMove(7, 1, Face::South);
+    RulesAlone expected(start);
+    expected.game.MakeMove(7, 1, Face::South);
 
     doubleClick({665, 78});
 
-    EXPECT_EQ(state(), static_cast<const GameState&>(expected));
+    EXPECT_EQ(state(), static_cast<const GameState&>(expected.game));
     EXPECT_EQ(state().BlackDice[1].Pos, (Node{7, 6}));
-    EXPECT_EQ(dialogs.shown, expectedDialogs.shown);
+    EXPECT_EQ(dialogs.shown, expected.dialogs.shown);
     EXPECT_EQ(form.redraws, 2) << "once inside the move, once after it";
     // The turn has passed to white, and the indicator shows it.
     EXPECT_EQ(state().SideToMove, White);

@@ -1,5 +1,7 @@
 #include "UiTestSupport.h"
 
+#include "tests/common/ClassicFontCheck.h"
+
 #include "ui/Form2.h"
 
 #include <QAction>
@@ -136,13 +138,7 @@ TEST_F(Form1Window, PlacesEveryControlWithItsTextAndState) {
 TEST_F(Form1Window, SetsTheLabelsInMsSansSerif) {
     for (const char* name : {"Label1", "Label2"}) {
         SCOPED_TRACE(name);
-        const QFont font = control(name)->font();
-        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
-        EXPECT_EQ(font.weight(), QFont::Normal);
-        EXPECT_FALSE(font.italic());
-        EXPECT_FALSE(font.underline());
-        EXPECT_FALSE(font.strikeOut());
+        expectClassicFont(control(name)->font());
     }
     EXPECT_EQ(control("New")->font(), QApplication::font(control("New")));
 }

@@ -12,12 +12,6 @@
 namespace tarvok::test {
 namespace {
 
-class NullView : public GameView {
-public:
-    void RedrawBoard() override {}
-    void ShowSideToMove(std::int16_t) override {}
-};
-
 // White 3 on G1, black 5 on A7: black begins. In the tree's order the
 // white die comes first, then the black one.
 class Keyboard : public WindowTest {
@@ -139,14 +133,11 @@ TEST_F(Keyboard, SpaceOrEnterPlaysTheFocusedFaceAsADoubleClickDoes) {
             keys({play});
 
             // The rules alone, given the face the focus was on.
-            NullView view;
-            ScriptedDialogs expectedDialogs = windowDialogs();
-            Game expected(view, expectedDialogs, [] { return 0.0; });
-            static_cast<GameState&>(expected) = start;
-            expected.MakeMove(on.node.column, on.node.row, on.face);
+            RulesAlone expected(start);
+            expected.game.MakeMove(on.node.column, on.node.row, on.face);
             EXPECT_EQ(on.face, Directions[face]);
-            EXPECT_EQ(state(), static_cast<const GameState&>(expected));
-            EXPECT_EQ(dialogs.shown, expectedDialogs.shown);
+            EXPECT_EQ(state(), static_cast<const GameState&>(expected.game));
+            EXPECT_EQ(dialogs.shown, expected.dialogs.shown);
             EXPECT_TRUE(board()->hasFocus());
             if (die == 0) {
                 EXPECT_EQ(dialogs.shown, EventLog{info(NotYourTurn)});

@@ -41,6 +41,28 @@ inline double startingNumber(int number) {
     return (number - 2) / 4.0;
 }
 
+// Boxes as a window test scripts them: a question that the test queued no
+// answer for is answered No, as a player who declines would.
+inline ScriptedDialogs windowDialogs() {
+    ScriptedDialogs dialogs;
+    dialogs.fallback = [](AskButtons) { return Answer::No; };
+    return dialogs;
+}
+
+// The rules alone, without a window: the same move made by them, to compare
+// with what the window did.
+class NullView : public GameView {
+public:
+    void RedrawBoard() override {}
+    void ShowSideToMove(std::int16_t) override {}
+};
+struct RulesAlone {
+    explicit RulesAlone(const GameState& start = {}) { static_cast<GameState&>(game) = start; }
+    NullView view;
+    ScriptedDialogs dialogs = windowDialogs();
+    Game game{view, dialogs, [] { return 0.0; }};
+};
+
 class CountingForm1 : public Form1 {
 public:
     using Form1::Form1;
@@ -107,14 +129,6 @@ inline QImage clientPicture(Form1& form, qreal devicePixelRatio = 1.0) {
     image.fill(Qt::magenta);
     client->render(&image);
     return image;
-}
-
-// Boxes as a window test scripts them: a question that the test queued no
-// answer for is answered No, as a player who declines would.
-inline ScriptedDialogs windowDialogs() {
-    ScriptedDialogs dialogs;
-    dialogs.fallback = [](AskButtons) { return Answer::No; };
-    return dialogs;
 }
 
 // The main window, shown, with scripted boxes and chosen starting numbers.

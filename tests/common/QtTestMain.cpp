@@ -1,3 +1,5 @@
+// The main of every test program that makes windows.
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
