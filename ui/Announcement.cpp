@@ -1,5 +1,9 @@
 #include "ui/Announcement.h"
 
+#include <QApplication>
+
+#include <utility>
+
 namespace tarvok {
 
 Announcement::Announcement(QWidget* parent) : QWidget(parent) {
@@ -8,6 +12,21 @@ Announcement::Announcement(QWidget* parent) : QWidget(parent) {
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     hide();
+}
+
+void Announcement::sayWhenFocusIsBack(const QString& text) {
+    m_waiting = text;
+    disconnect(m_focusBack);
+    m_focusBack = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || now->window() != window()) {
+            return;
+        }
+        disconnect(m_focusBack);
+        // Queued behind the focus's own news, which a screen reader reads
+        // first.
+        QMetaObject::invokeMethod(
+            this, [this] { say(std::exchange(m_waiting, {})); }, Qt::QueuedConnection);
+    });
 }
 
 void Announcement::say(const QString& text) {

@@ -12,6 +12,14 @@ class Announcement : public QWidget {
 public:
     explicit Announcement(QWidget* parent);
     void say(const QString& text);
+    // Says it once the keyboard focus is back in this window: after a box,
+    // a screen reader reads the window anew when it is active again, and
+    // that reading would cut the text short.
+    void sayWhenFocusIsBack(const QString& text);
+
+private:
+    QString m_waiting;
+    QMetaObject::Connection m_focusBack;
 };
 
 } // namespace tarvok

@@ -328,7 +328,16 @@ void BoardSurface::keyPressEvent(QKeyEvent* event) {
 void BoardSurface::focusInEvent(QFocusEvent* event) {
     update(focusArea());
     QWidget::focusInEvent(event);
-    emit faceFocused();
+    // After the toolkit's own news of the board's focus, so that a screen
+    // reader ends on the face.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                emit faceFocused();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void BoardSurface::focusOutEvent(QFocusEvent* event) {

@@ -7,6 +7,7 @@
 #include "ui/ClassicFont.h"
 #include "ui/Form2.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -340,18 +341,26 @@ void Form1::exclusively(const std::function<void()>& command) {
     if (m_handling) {
         return;
     }
+    const bool focusedBefore = QApplication::focusWidget() != nullptr;
     {
         const QScopedValueRollback<bool> busy(m_handling, true);
         updateCursor();
         command();
     }
+    // A box took the focus with it; it comes back once the window is
+    // active again.
+    const bool focusAway = focusedBefore && !QApplication::focusWidget();
     // Once per command, when its boxes are closed: a move redraws more
     // than once on its way.
     if (std::exchange(m_redrawn, false)) {
         m_surface->tellRedrawn(std::exchange(m_movedTo, std::nullopt));
     }
     if (!m_announcement.isEmpty()) {
-        m_announcer->say(std::exchange(m_announcement, {}));
+        if (focusAway) {
+            m_announcer->sayWhenFocusIsBack(std::exchange(m_announcement, {}));
+        } else {
+            m_announcer->say(std::exchange(m_announcement, {}));
+        }
     }
     // The dice may have moved under a pointer that has not.
     updateCursor();

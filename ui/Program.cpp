@@ -29,9 +29,8 @@ class AppIconEngine : public QIconEngine {
 public:
     AppIconEngine() {
         for (const int size : {TARVOK_ICON_SIZES}) {
-            m_fitted.addFile(
-                QStringLiteral(":/icons/%1x%1/apps/" TARVOK_APP_ID ".png").arg(size),
-                QSize(size, size));
+            m_fitted.addFile(QStringLiteral(":/icons/%1x%1/apps/" TARVOK_APP_ID ".png").arg(size),
+                             QSize(size, size));
         }
     }
 
@@ -100,9 +99,9 @@ private:
 std::optional<int> answerCommandLine() {
     describeApplication();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A dice board game for two players who share one screen and one mouse.\n"
-        "It takes no options but these and Qt's own (--help-all lists them)."));
+    parser.setApplicationDescription(
+        QStringLiteral("A dice board game for two players who share one screen and one mouse.\n"
+                       "It takes no options but these and Qt's own (--help-all lists them)."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QStringList arguments = QCoreApplication::arguments();

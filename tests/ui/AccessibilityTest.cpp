@@ -415,6 +415,7 @@ TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
         SCOPED_TRACE(step.face);
         listener.events.clear();
         QTest::keyClick(QApplication::focusWidget(), step.key);
+        QCoreApplication::processEvents();
         EXPECT_EQ(listener.named(QAccessible::Focus), QStringList{step.face});
         QAccessibleInterface* focused = face(step.die, step.face);
         ASSERT_NE(focused, nullptr);

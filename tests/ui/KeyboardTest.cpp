@@ -161,7 +161,7 @@ TEST_F(Keyboard, AKeyWhileACommandRunsPlaysNothing) {
 }
 
 // With real boxes: once the box is closed, the keyboard is back on the board.
-TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBox) {
+TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBoxAndTheResultIsSaidThen) {
     QtDialogs boxes;
     ChosenRandom random;
     Form1 form(boxes, random.source());
@@ -193,6 +193,32 @@ TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBox) {
     QApplication::setActiveWindow(&form);
     EXPECT_TRUE(board->hasFocus());
     EXPECT_EQ(board->focusedFace(), (FocusedFace{Node{1, 7}, Face::North}));
+
+    // A move that asks where its new die goes: its result is said once the
+    // focus is back, after a screen reader has read the face again.
+    setPosition(form, "..... ..... ..... ..... ..... ..... B1532\n"
+                      "..... ..... ..... ..... ..... ..... .....\n"
+                      "..... ..... ..... ..... ..... ..... .....\n"
+                      "..... ..... ..... ..... ..... ..... .....\n"
+                      "..... ..... ..... ..... ..... ..... .....\n"
+                      "..... ..... ..... ..... ..... ..... .....\n"
+                      "..... W4265 ..... ..... ..... ..... .....");
+    QTest::keyClick(board, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6); // white's G2, north
+    QTest::keyClick(board, Qt::Key_Down);
+    QTest::keyClick(board, Qt::Key_Down); // east 6: onto G1 with 1 on top
+    auto* announcement = form.findChild<QWidget*>("Announcement");
+    const QString before = announcement->accessibleName();
+    onNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }); // Ja
+    QTest::keyClick(board, Qt::Key_Space);
+    ASSERT_EQ(form.game().WhiteCount, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announcement->accessibleName(), before) << "said while the focus is away";
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announcement->accessibleName(),
+              "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, "
+              "oben 1. Schwarz am Zug.");
 }
 
 TEST_F(Keyboard, MarksTheFocusedFaceOnlyWhileTheBoardHasTheFocus) {

@@ -41,6 +41,19 @@ inline double startingNumber(int number) {
     return (number - 2) / 4.0;
 }
 
+// Puts the position on the board as the game's own and draws it, as a
+// command that changed it would.
+inline void setPosition(Form1& form, const GameState& position) {
+    static_cast<GameState&>(form.game()) = position;
+    form.RedrawBoard();
+}
+inline void setPosition(Form1& form, std::string_view text, std::int16_t side = White) {
+    std::optional<GameState> position = parsePosition(text);
+    ASSERT_TRUE(position.has_value()) << text;
+    position->SideToMove = side;
+    setPosition(form, *position);
+}
+
 // Boxes as a window test scripts them: a question that the test queued no
 // answer for is answered No, as a player who declines would.
 inline ScriptedDialogs windowDialogs() {
@@ -161,17 +174,9 @@ protected:
 
     GameState state() const { return form.game(); }
 
-    // Puts the position on the board as the game's own and draws it, as a
-    // command that changed it would.
-    void setPosition(const GameState& position) {
-        static_cast<GameState&>(form.game()) = position;
-        form.RedrawBoard();
-    }
+    void setPosition(const GameState& position) { test::setPosition(form, position); }
     void setPosition(std::string_view text, std::int16_t side = White) {
-        std::optional<GameState> position = parsePosition(text);
-        ASSERT_TRUE(position.has_value()) << text;
-        position->SideToMove = side;
-        setPosition(*position);
+        test::setPosition(form, text, side);
     }
 
     ScriptedDialogs dialogs = windowDialogs();
