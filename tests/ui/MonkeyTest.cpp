@@ -13,6 +13,7 @@
 #include "tests/common/Dice.h"
 #include "tests/common/Printers.h"
 #include "ui/BoardGeometry.h"
+#include "ui/BoardSurface.h"
 #include "ui/Form1.h"
 
 #include <QAction>
@@ -61,6 +62,8 @@ struct Reached {
     int boxes = 0;
     int escapes = 0;
     int keys = 0;
+    int boardKeys = 0;  // keys on the board, after F6
+    int movesByKey = 0; // moves played by Space or Enter on a face
     int menuCommands = 0;
     int closesRefused = 0; // Exit and End, which the monkey keeps from ending the run
     int delayedClicks = 0; // buttons clicked by their access key, which clicks them late
@@ -123,6 +126,7 @@ public:
         for (int i = 0; i < events; ++i) {
             m_event = i;
             const GameState before = m_form.game();
+            m_byKey = false;
             const Kind kind = step();
             if (!awaitAnimatedClicks()) {
                 return fail("a button's click is still to come, in a later event", before);
@@ -197,6 +201,9 @@ private:
         const int pick = below(100);
         if (pick < 70) {
             return doubleClickDieFace();
+        }
+        if (pick < 74) {
+            return boardKey();
         }
         if (pick < 80) {
             const QPoint p(below(geometry::ClientWidth), below(geometry::ClientHeight));
@@ -278,6 +285,37 @@ private:
                 }
             }
         }
+    }
+
+    // The keyboard on the board: F6 onto it from a button, then the keys
+    // that move its focus and play. Space or Enter plays the focused face,
+    // which is then checked like a double-click on it.
+    Kind boardKey() {
+        // As a desktop does once a box has closed: the window is active, so
+        // that the keys reach it.
+        if (!m_form.isActiveWindow()) {
+            QApplication::setActiveWindow(&m_form);
+        }
+        auto* board = static_cast<BoardSurface*>(client());
+        if (!board->hasFocus()) {
+            m_buttons[below(int(m_buttons.size()))]->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6,
+                            chance(50) ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
+                                       Qt::Key_Home, Qt::Key_End,   Qt::Key_Space,  Qt::Key_Space,
+                                       Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_F6};
+        const Qt::Key key = keys[below(std::size(keys))];
+        const std::optional<FocusedFace> face = board->focusedFace();
+        ++reached.boardKeys;
+        QTest::keyClick(QApplication::focusWidget(), key);
+        if ((key == Qt::Key_Space || key == Qt::Key_Return) && face) {
+            m_aimedAt = face->node;
+            m_aimedFace = face->face;
+            m_byKey = true;
+            return Kind::DieFace;
+        }
+        return Kind::Other;
     }
 
     void pressKey() {
@@ -387,9 +425,12 @@ private:
             Game::TurnDie(aimed, m_aimedFace);
             const std::optional<Die> landed = dieOn(after, target);
             if (!landed || landed->Faces != aimed.Faces) {
-                return fail("the double-click played another move than the face's", before);
+                return fail(m_byKey ? "the key played another move than the focused face's"
+                                    : "the double-click played another move than the face's",
+                            before);
             }
             ++reached.moves;
+            reached.movesByKey += m_byKey ? 1 : 0;
             m_stalled = 0;
             const int broughtIn =
                 after.WhiteCount + after.BlackCount - (before.WhiteCount + before.BlackCount);
@@ -478,6 +519,7 @@ private:
     int m_stalled = 0; // double-clicks since the last carried-out move
     Node m_aimedAt;    // the die and face of the last double-click on a die
     Face m_aimedFace = Face::Top;
+    bool m_byKey = false; // the last event on a die was a key on the board
 };
 
 TEST(Monkey, PlaysWithoutAFaultAndReachesEveryFollowUp) {
@@ -490,7 +532,8 @@ TEST(Monkey, PlaysWithoutAFaultAndReachesEveryFollowUp) {
               << " win messages, " << r.crowdedEvents << " events on a crowded board ("
               << CrowdedDice << "+ dice; most " << r.mostDice << "), " << r.boxes << " boxes ("
               << r.escapes << " by Escape), " << r.rulesWindows << " rules windows, " << r.keys
-              << " keys, " << r.menuCommands << " menu commands, " << r.closesRefused
+              << " keys, " << r.boardKeys << " keys on the board (" << r.movesByKey << " moves), "
+              << r.menuCommands << " menu commands, " << r.closesRefused
               << " closes refused\n";
     ASSERT_TRUE(clean);
     if (options.events >= 2000) {
@@ -501,6 +544,7 @@ TEST(Monkey, PlaysWithoutAFaultAndReachesEveryFollowUp) {
         EXPECT_GT(r.wins, 0);
         EXPECT_GE(r.mostDice, CrowdedDice);
         EXPECT_GT(r.rulesWindows, 0);
+        EXPECT_GT(r.movesByKey, 0);
     }
 }
 
