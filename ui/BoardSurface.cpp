@@ -281,7 +281,8 @@ void BoardSurface::tellRedrawn(std::optional<Node> movedTo) {
 }
 
 void BoardSurface::keyPressEvent(QKeyEvent* event) {
-    if (!m_play) {
+    // The buttons stand on the board: keys they leave alone come here too.
+    if (!m_play || !hasFocus()) {
         QWidget::keyPressEvent(event);
         return;
     }

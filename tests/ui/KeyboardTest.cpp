@@ -94,6 +94,19 @@ TEST_F(Keyboard, KeysMoveTheFocusThroughDiceAndFacesAndBack) {
     EXPECT_EQ(state().BlackDice[1].Pos, A7) << "no key played";
 }
 
+// The buttons stand on the board, so the keys they leave alone reach it.
+TEST_F(Keyboard, KeysOnAButtonAreTheButtonsNotTheBoards) {
+    newGame(3, 5);
+    for (const char* button : {"New", "Exit"}) {
+        SCOPED_TRACE(button);
+        control(button)->setFocus();
+        keys({Qt::Key_Escape, Qt::Key_End, Qt::Key_Home});
+        EXPECT_EQ(QApplication::focusWidget(), control(button));
+    }
+    keys({Qt::Key_F6});
+    EXPECT_EQ(focused(), (FocusedFace{A7, Face::North}));
+}
+
 TEST_F(Keyboard, AClickNeverGivesTheBoardTheFocus) {
     newGame(3, 5);
     QTest::mouseClick(client(), Qt::LeftButton, {}, QPoint(300, 300));
