@@ -70,14 +70,17 @@ QString describeMove(const GameState& before, const GameState& after, Node from,
             said << (mover == White ? QStringLiteral("Weißer") : QStringLiteral("Schwarzer")) +
                         QStringLiteral(" Würfel ") + nodeName(from) + QStringLiteral(" nach ") +
                         nodeName(to) + QStringLiteral(", oben ") + QString::number(die.top());
-        } else if (was == Empty) {
+        } else if (was == Empty || die.Pos == from) {
+            // A new die may come in where the moved die stood.
             broughtIn << QStringLiteral("Neuer Würfel ") +
                              QString::fromUtf8(corner.data(), qsizetype(corner.size())) +
-                             QStringLiteral(": ") + dieName(side, die);
+                             QStringLiteral(": ") + dieName(mover, die);
         }
-        // The moved die, too, may change sides at once.
-        const std::int16_t sideBefore = die.Pos == to ? mover : was;
-        if (sideBefore != Empty && sideBefore != side) {
+        // Any die of the mover may change sides at once, the moved and a
+        // new one too.
+        const bool mine = die.Pos == to || die.Pos == from || was == Empty;
+        const std::int16_t sideBefore = mine ? mover : was;
+        if (sideBefore != side) {
             exchanged << QStringLiteral("Ausgetauscht: ") + dieName(side, die);
         }
     });

@@ -1,5 +1,7 @@
 #include "UiTestSupport.h"
 
+#include "tests/common/Positions.h"
+
 #include <QAccessible>
 #include <QRadioButton>
 #include <private/qguiapplication_p.h>
@@ -464,12 +466,17 @@ TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
          },
          "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, oben 1. "
          "Schwarz am Zug."},
-        {"an exchange",
-         [this] {
-             form.playFace(Node{1, 3}, Face::East);
-         },
+        {"an exchange", [this] { form.playFace(at("C1"), Face::East); },
          "Schwarzer Würfel C1 nach C3, oben 5. Ausgetauscht: Weißer Würfel D4, oben 1. "
          "Weiß am Zug."},
+        {"a new die where the moved one stood",
+         [this] {
+             setPosition(position({{"A1", "W1532"}, {"G7", "B4512"}}), Black);
+             dialogs.answers = {Answer::Yes}; // the only free corner: G7
+             form.playFace(at("G7"), Face::West);
+         },
+         "Schwarzer Würfel G7 nach G1, oben 1. Neuer Würfel unten rechts: Schwarzer Würfel G7, "
+         "oben 1. Weiß am Zug."},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
