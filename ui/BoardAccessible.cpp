@@ -171,17 +171,33 @@ private:
 
 // The board surface: its dice, in the order they are drawn, then the
 // controls that stand on it. The dice are built anew whenever the board
-// says it has been redrawn.
-class BoardAccessible : public QAccessibleWidget {
+// says it has been redrawn while a client listens, and once one starts to:
+// Qt makes this object for any widget whose name is set, listened to or
+// not, and a redraw that nobody hears should cost nothing.
+class BoardAccessible : public QAccessibleWidget, public QAccessible::ActivationObserver {
 public:
     explicit BoardAccessible(BoardSurface* board) : QAccessibleWidget(board, QAccessible::Pane) {
         build();
-        QObject::connect(board, &BoardSurface::redrawn, &m_context, [this] { rebuild(); });
+        QAccessible::installActivationObserver(this);
+        QObject::connect(board, &BoardSurface::redrawn, &m_context, [this] {
+            if (QAccessible::isActive()) {
+                rebuild();
+            } else {
+                m_outdated = true;
+            }
+        });
         QObject::connect(board, &BoardSurface::faceFocused, &m_context, [this] { tellFocus(); });
     }
     ~BoardAccessible() override {
+        QAccessible::removeActivationObserver(this);
         for (QAccessible::Id id : m_ids) {
             QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    void accessibilityActiveChanged(bool active) override {
+        if (active && m_outdated) {
+            rebuild();
         }
     }
 
@@ -268,6 +284,7 @@ private:
     // valid, and of the new ones once they are there: as children removed
     // and added, which every client understands.
     void rebuild() {
+        m_outdated = false;
         const bool listening = QAccessible::isActive();
         if (listening) {
             for (DieAccessible* die : m_dice) {
@@ -307,7 +324,8 @@ private:
             Qt::QueuedConnection);
     }
 
-    QObject m_context; // ends the connection to the board with this object
+    QObject m_context;       // ends the connection to the board with this object
+    bool m_outdated = false; // redrawn while no client listened
     Shown m_shown;
     std::vector<DieAccessible*> m_dice;
     std::vector<QAccessible::Id> m_ids; // the dice and their faces

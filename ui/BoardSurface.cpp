@@ -263,16 +263,28 @@ QRect BoardSurface::focusArea() const {
     return face ? focusRing(*face) : QRect();
 }
 
-void BoardSurface::moveFocus(const std::function<void()>& move) {
+void BoardSurface::placeFocus(const std::function<void()>& move) {
     const QRect before = focusArea();
     move();
-    update(before | focusArea());
-    emit faceFocused();
+    // The mark shows only with the focus; a redraw without it repaints no
+    // more than the dice.
+    if (hasFocus()) {
+        update(before | focusArea());
+    }
+}
+
+void BoardSurface::moveFocus(const std::function<void()>& move) {
+    placeFocus(move);
+    if (hasFocus()) {
+        emit faceFocused();
+    }
 }
 
 void BoardSurface::tellRedrawn(std::optional<Node> movedTo) {
-    if (m_play) {
-        moveFocus([&] { m_focus.follow(m_play->position(), movedTo); });
+    // Once the keyboard has been on the board, its face follows the game;
+    // it is told of once the tree shows the new position.
+    if (m_play && m_focus.face()) {
+        placeFocus([&] { m_focus.follow(m_play->position(), movedTo); });
     }
     emit redrawn();
     if (hasFocus()) {

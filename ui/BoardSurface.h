@@ -97,6 +97,7 @@ private:
     BoardPlay* m_play = nullptr;
 
     // The keyboard: the face it is on, and the control to go back to.
+    void placeFocus(const std::function<void()>& move);
     void moveFocus(const std::function<void()>& move);
     QRect focusArea() const;
     void leave();

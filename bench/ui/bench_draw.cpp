@@ -1,14 +1,14 @@
 // Drawing a full board: fourteen dice, every face with pips, and the paint
 // of the client area that shows them, beside the floor that any paint of
 // the client area costs: copying an opaque image of its size. And the
-// pointer moving over that board. The board's accessibility factory is
-// installed, as in the program: a redraw with no client listening pays
-// nothing for it, and a client that reads the whole tree after a move pays
-// what ReadTreeAfterEachMove measures.
+// pointer moving over that board. The board installs its accessibility, as
+// in the program: a redraw with no client that ever asked pays nothing for
+// it, and a client that reads the whole tree after a move pays what
+// ReadTreeAfterEachMove measures.
 
 #include "game/Notation.h"
-#include "ui/BoardAccessible.h"
 #include "ui/BoardGeometry.h"
+#include "ui/BoardSurface.h"
 #include "ui/Form1.h"
 
 #include <QAccessible>
@@ -17,6 +17,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <benchmark/benchmark.h>
 
@@ -155,17 +158,23 @@ int readTree(QAccessibleInterface* board) {
     return static_cast<int>(characters);
 }
 
-// After every move the tree is built anew the first time a client asks.
+// After every move the board builds its tree anew, and the client reads it.
 void ReadTreeAfterEachMove(benchmark::State& state) {
+    // A client is connected, as a screen reader's bridge would say.
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    accessibility->setActive(true);
     Window window;
-    QAccessibleInterface* board =
-        QAccessible::queryAccessibleInterface(window.form.centralWidget());
+    auto* surface = static_cast<BoardSurface*>(window.form.centralWidget());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(surface);
     GameState& game = window.form.game();
     for (auto _ : state) {
         game.SideToMove = static_cast<std::int16_t>(1 - game.SideToMove);
+        surface->tellRedrawn();
         benchmark::DoNotOptimize(readTree(board));
         QCoreApplication::sendPostedEvents(); // the old tree goes
     }
+    accessibility->setActive(false);
 }
 } // namespace
 
@@ -194,7 +203,6 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    installAccessibility();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

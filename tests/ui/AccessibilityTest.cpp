@@ -16,20 +16,31 @@
 namespace tarvok::test {
 namespace {
 
+QPlatformAccessibility* platformAccessibility() {
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+}
+
 // The offscreen platform has no screen reader's bridge: this plays one. It
-// switches the platform's accessibility on, as a bridge does when a client
-// connects, and records every event the window sends.
+// switches the platform's accessibility on while it lives, as a bridge does
+// when a client connects.
+class ConnectedClient {
+public:
+    ConnectedClient() { platformAccessibility()->setActive(true); }
+    ~ConnectedClient() { platformAccessibility()->setActive(false); }
+    ConnectedClient(const ConnectedClient&) = delete;
+    ConnectedClient& operator=(const ConnectedClient&) = delete;
+};
+
+// A connected client that records every event the window sends.
 class ListeningClient {
 public:
     ListeningClient() {
-        platform()->setActive(true);
         s_events = &events;
         m_previous = QAccessible::installUpdateHandler(&record);
     }
     ~ListeningClient() {
         QAccessible::installUpdateHandler(m_previous);
         s_events = nullptr;
-        platform()->setActive(false);
     }
 
     struct Event {
@@ -59,9 +70,6 @@ public:
     std::vector<Event> events;
 
 private:
-    static QPlatformAccessibility* platform() {
-        return QGuiApplicationPrivate::platformIntegration()->accessibility();
-    }
     static void record(QAccessibleEvent* event) {
         if (s_events) {
             QAccessibleInterface* iface = event->object() ? nullptr : event->accessibleInterface();
@@ -70,6 +78,7 @@ private:
         }
     }
     static inline std::vector<Event>* s_events = nullptr;
+    ConnectedClient m_connected;
     QAccessible::UpdateHandler m_previous = nullptr;
 };
 
@@ -77,6 +86,8 @@ private:
 // only through QAccessible, as a screen reader does.
 class Accessibility : public WindowTest {
 protected:
+    ConnectedClient connected;
+
     QAccessibleInterface* board() { return QAccessible::queryAccessibleInterface(client()); }
     QAccessibleInterface* of(const char* control) {
         return QAccessible::queryAccessibleInterface(this->control(control));
@@ -412,6 +423,8 @@ TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
         {Qt::Key_Right, "Weißer Würfel G1, oben 1", "Süd 3: nicht am Zug"},
         {Qt::Key_Up, "Weißer Würfel G1, oben 1", "Nord 4: nicht am Zug"},
         {Qt::Key_End, "Schwarzer Würfel A7, oben 1", "Nord 2: nach F7"},
+        // Played: the focus goes with the die, once, in the new tree.
+        {Qt::Key_Space, "Schwarzer Würfel F7, oben 5", "Nord 1: nicht am Zug"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.face);
@@ -432,7 +445,7 @@ TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
         EXPECT_EQ(focusedFaces, 1);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(face("Schwarzer Würfel A7, oben 1", "Nord 2: nach F7")->state().focused);
+    EXPECT_FALSE(face("Schwarzer Würfel F7, oben 5", "Nord 1: nicht am Zug")->state().focused);
 }
 
 TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
@@ -493,16 +506,21 @@ TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
     }
 }
 
-TEST_F(Accessibility, SendsNothingWhileNoClientListens) {
+TEST_F(Accessibility, SendsNothingWhileNoClientListensAndCatchesUpWhenOneDoes) {
+    ASSERT_TRUE(dice().empty()) << "the tree is there, without dice yet";
+    platformAccessibility()->setActive(false);
     std::vector<QAccessible::Event> events;
     static std::vector<QAccessible::Event>* recorded = nullptr;
     recorded = &events;
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(
         [](QAccessibleEvent* event) { recorded->push_back(event->type()); });
-    ASSERT_TRUE(dice().empty()) << "the tree is there, without dice yet";
     newGame(3, 5);
     QAccessible::installUpdateHandler(previous);
     EXPECT_TRUE(events.empty());
+
+    platformAccessibility()->setActive(true);
+    EXPECT_EQ(diceNames(),
+              QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel A7, oben 1"}));
 }
 
 TEST_F(Accessibility, ShortGamePlayedByPressesBringsInANewDieAndExchanges) {
