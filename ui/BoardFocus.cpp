@@ -10,13 +10,14 @@ int wrap(int index, int count) {
     return ((index % count) + count) % count;
 }
 
-} // namespace
-
+// The nodes of the dice in the order they are drawn.
 std::vector<Node> diceInOrder(const GameState& position) {
     std::vector<Node> nodes;
     position.forEachDie([&nodes](std::int16_t, const Die& die) { nodes.push_back(die.Pos); });
     return nodes;
 }
+
+} // namespace
 
 void BoardFocus::onDie(Node node) {
     m_face = FocusedFace{node, m_face ? m_face->face : Directions.front()};

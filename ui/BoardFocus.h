@@ -40,7 +40,4 @@ private:
     std::optional<FocusedFace> m_face;
 };
 
-// The nodes of the dice in the order they are drawn.
-std::vector<Node> diceInOrder(const GameState& position);
-
 } // namespace tarvok

@@ -8,10 +8,22 @@ QString nodeName(Node node) {
     return QChar(rowLetter(node.row)) + QString::number(node.column);
 }
 
-QString dieName(std::int16_t side, const Die& die) {
+namespace {
+
+// "Weißer Würfel G1", "Schwarzer Würfel A7".
+QString dieOn(std::int16_t side, Node node) {
     return (side == White ? QStringLiteral("Weißer") : QStringLiteral("Schwarzer")) +
-           QStringLiteral(" Würfel ") + nodeName(die.Pos) + QStringLiteral(", oben ") +
-           QString::number(die.top());
+           QStringLiteral(" Würfel ") + nodeName(node);
+}
+
+QString top(const Die& die) {
+    return QStringLiteral(", oben ") + QString::number(die.top());
+}
+
+} // namespace
+
+QString dieName(std::int16_t side, const Die& die) {
+    return dieOn(side, die.Pos) + top(die);
 }
 
 QString faceWord(Face face) {
@@ -67,9 +79,7 @@ QString describeMove(const GameState& before, const GameState& after, Node from,
         const std::int16_t was = before.Board[die.Pos];
         const std::string_view corner = cornerWords(die.Pos);
         if (die.Pos == to) {
-            said << (mover == White ? QStringLiteral("Weißer") : QStringLiteral("Schwarzer")) +
-                        QStringLiteral(" Würfel ") + nodeName(from) + QStringLiteral(" nach ") +
-                        nodeName(to) + QStringLiteral(", oben ") + QString::number(die.top());
+            said << dieOn(mover, from) + QStringLiteral(" nach ") + nodeName(to) + top(die);
         } else if (was == Empty || die.Pos == from) {
             // A new die may come in where the moved die stood.
             broughtIn << QStringLiteral("Neuer Würfel ") +
