@@ -36,10 +36,6 @@ Die startingDie(int south) {
     }
 }
 
-std::string winText(std::int16_t side) {
-    return side == White ? "Weiß hat gewonnen!" : "Schwarz hat gewonnen!";
-}
-
 // A die is real when its six faces show 1-6 once each, opposite faces sum
 // to 7, and it has the handedness of the starting die: with 1 on top and 2 to
 // the south, 3 is to the east. Worked out from the geometry of the die alone,
@@ -171,6 +167,8 @@ void Game::ThrowDice() {
     AddDie(startingDie(black), A7.column, A7.row, Black);
 
     SideToMove = black > white ? Black : White;
+    m_lastMove.reset();
+    ++m_changes;
     m_view->ShowSideToMove(SideToMove);
 }
 
@@ -291,6 +289,7 @@ FacePlay GameState::whatFaceDoes(Node node, Face face) const {
 }
 
 void Game::MakeMove(std::int16_t column, std::int16_t row, std::optional<Face> face) {
+    m_lastMove.reset();
     if (!face) {
         return;
     }
@@ -319,18 +318,46 @@ void Game::MakeMove(std::int16_t column, std::int16_t row, std::optional<Face> f
     Board(column, row) = Empty;
     dice(side)[play.slot] = moved;
     Board[moved.Pos] = side;
+    ++m_changes;
+    m_lastMove = MoveRecord{side, Node{column, row}, *face, moved, {}, {}, {}, {}};
+    m_recording = &*m_lastMove;
 
     OfferNewDie(moved, side);
     m_view->RedrawBoard();
     for (std::int16_t winner : {White, Black}) {
         if (count(winner) == SlotsPerSide) {
-            m_dialogs->ShowMessage(winText(winner), MessageStyle::Plain);
+            announceWin(winner);
         }
     }
     SideToMove = static_cast<std::int16_t>(1 - SideToMove);
     m_view->ShowSideToMove(SideToMove);
     ExchangePieces();
+    m_recording = nullptr;
     assert(isConsistent());
+}
+
+void Game::announceWin(std::int16_t side) {
+    m_dialogs->ShowMessage(side == White ? "Weiß hat gewonnen!" : "Schwarz hat gewonnen!",
+                           MessageStyle::Plain);
+    if (m_recording) {
+        m_recording->winners.push_back(side);
+    }
+}
+
+void Game::bringIn(const Die& die, Node corner, std::int16_t side) {
+    const std::int16_t before = count(side);
+    AddDie(die, corner.column, corner.row, side);
+    if (m_recording && count(side) > before) {
+        m_recording->newDie = dice(side)[count(side)];
+    }
+}
+
+Answer Game::ask(std::string_view question, AskButtons buttons) {
+    const Answer answer = m_dialogs->Ask(question, buttons);
+    if (m_recording) {
+        m_recording->answer = answer;
+    }
+    return answer;
 }
 
 void Game::OfferNewDie(const Die& die, std::int16_t side) {
@@ -346,20 +373,20 @@ void Game::OfferNewDie(const Die& die, std::int16_t side) {
     auto offer = [&](Node corner) {
         const std::string question =
             "Wollen Sie Ihren Würfel " + std::string(cornerWords(corner)) + " einbringen?";
-        if (m_dialogs->Ask(question, AskButtons::YesNo) == Answer::Yes) {
-            AddDie(die, corner.column, corner.row, side);
+        if (ask(question, AskButtons::YesNo) == Answer::Yes) {
+            bringIn(die, corner, side);
         }
     };
     if (isFree(A1) && isFree(G7)) {
-        const Answer answer = m_dialogs->Ask("Wollen Sie Ihren Würfel oben links einbringen?\r"
-                                             "Ja = Oben links\r"
-                                             "Nein = Unten rechts\r"
-                                             "Abbrechen = Ich verzichte",
-                                             AskButtons::YesNoCancel);
+        const Answer answer = ask("Wollen Sie Ihren Würfel oben links einbringen?\r"
+                                  "Ja = Oben links\r"
+                                  "Nein = Unten rechts\r"
+                                  "Abbrechen = Ich verzichte",
+                                  AskButtons::YesNoCancel);
         if (answer == Answer::Yes) {
-            AddDie(die, A1.column, A1.row, side);
+            bringIn(die, A1, side);
         } else if (answer == Answer::No) {
-            AddDie(die, G7.column, G7.row, side);
+            bringIn(die, G7, side);
         }
     } else if (isFree(A1)) {
         offer(A1);
@@ -396,9 +423,12 @@ void Game::ExchangePieces() {
 
         AddDie(die, die.Pos.column, die.Pos.row, receiving);
         RemoveDie(examined, static_cast<std::int16_t>(slot));
+        if (m_recording) {
+            m_recording->exchanged.push_back(die);
+        }
         // The same slot now holds the next die, so the walk stays on it.
         if (count(receiving) == SlotsPerSide) {
-            m_dialogs->ShowMessage(winText(receiving), MessageStyle::Plain);
+            announceWin(receiving);
         }
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/Dialogs.h"
 #include "game/Die.h"
 #include "game/GameView.h"
-#include "platform/Dialogs.h"
 
 #include <array>
 #include <cassert>
@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvok {
 
@@ -191,6 +192,27 @@ struct GameState {
     friend bool operator==(const GameState&, const GameState&) = default;
 };
 
+// What one carried-out move did, written by the rules as they do it. Whoever
+// says or shows what happened reads this rather than comparing positions.
+struct MoveRecord {
+    std::int16_t side = Empty; // the side that moved
+    Node from;
+    Face face = Face::Top;
+    Die moved; // as it now stands: its node is where it went, its faces turned
+    // The answer to the question where a new die may come in, when one was
+    // asked, and the die that came in, at its corner.
+    std::optional<Answer> answer;
+    std::optional<Die> newDie;
+    // The dice that changed sides, in the order of their messages, as the
+    // side now to move received them.
+    std::vector<Die> exchanged;
+    // The sides whose win was announced, in the order of the messages.
+    std::vector<std::int16_t> winners;
+
+    Node to() const { return moved.Pos; }
+    friend bool operator==(const MoveRecord&, const MoveRecord&) = default;
+};
+
 // Returns r with 0 <= r < 1.
 using RandomSource = std::function<double()>;
 
@@ -215,10 +237,27 @@ public:
     // Does nothing for a slot outside 1..count of the side.
     void RemoveDie(std::int16_t side, std::int16_t slot);
 
+    // What the last call of MakeMove did; nothing when it refused, or
+    // when a new game has begun since.
+    const std::optional<MoveRecord>& lastMove() const { return m_lastMove; }
+    // Counts the changes of the game: each new game and each carried-out
+    // move. What was read from the game while the count was different
+    // belongs to another game, even if the positions are equal.
+    std::uint64_t changeCount() const { return m_changes; }
+
 private:
+    // The follow-ups' own steps, which also write the record of the move.
+    void announceWin(std::int16_t side);
+    void bringIn(const Die& die, Node corner, std::int16_t side);
+    Answer ask(std::string_view question, AskButtons buttons);
+
     GameView* m_view;
     Dialogs* m_dialogs;
     RandomSource m_random;
+    std::optional<MoveRecord> m_lastMove;
+    // The record of the move whose follow-ups run now; none outside MakeMove.
+    MoveRecord* m_recording = nullptr;
+    std::uint64_t m_changes = 0;
 };
 
 } // namespace tarvok

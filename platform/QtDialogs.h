@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "game/Dialogs.h"
 
 #include <QPointer>
 #include <QWidget>

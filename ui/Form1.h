@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/Dialogs.h"
 #include "game/Game.h"
 #include "game/GameView.h"
-#include "platform/Dialogs.h"
 #include "ui/BoardPlay.h"
 #include "ui/BoardSurface.h"
 #include "ui/FaceAtPoint.h"

@@ -3,9 +3,9 @@
 // saved mid-game position; copying the state back is measured on its own
 // (Restore) so that MakeMove minus Restore is the move itself.
 
+#include "game/Dialogs.h"
 #include "game/Game.h"
 #include "game/Notation.h"
-#include "platform/Dialogs.h"
 
 #include <benchmark/benchmark.h>
 

@@ -279,5 +279,176 @@ TEST_F(MakeMoveTest, NodeOutsideTheBoardIsIgnoredSilently) {
     }
 }
 
+// What each kind of move leaves in its record: the rules write it as they
+// go, so that nobody has to compare positions to say what happened.
+TEST_F(MakeMoveTest, RecordsWhatTheMoveDid) {
+    struct Case {
+        const char* name;
+        std::string position;
+        std::int16_t side;
+        std::string_view from;
+        Face face;
+        std::optional<Answer> answer; // queued for the question, if one comes
+        MoveRecord record;
+    };
+    // White's G2 die lands on G1 with 1 on top; the new die is its copy.
+    const Die toG1 = die(1, 2, 4, 5, 3, at("G1"));
+    auto newDieOn = [](Die d, std::string_view corner) {
+        d.Pos = at(corner);
+        return d;
+    };
+    // Black's C1 die fills C3, the last free target of its D4 die, which
+    // white receives; with four more white dice, as the seventh.
+    const std::string blocksD4 =
+        position({{"C1", "B6423"}, {"D2", "W1453"}, {"D4", "B1453"}, {"G4", "W1453"}});
+    const std::string blocksD4ToSeven = position({{"C1", "B6423"},
+                                                  {"D2", "W1453"},
+                                                  {"D4", "B1453"},
+                                                  {"G4", "W1453"},
+                                                  {"A5", "W1532"},
+                                                  {"B7", "W1532"},
+                                                  {"E6", "W1532"},
+                                                  {"F1", "W1532"}});
+    const Die c3 = die(5, 4, 6, 3, 1, at("C3"));
+    const Die d4 = die(1, 4, 5, 3, 2, at("D4"));
+    const Case cases[] = {
+        {"a plain move",
+         position({{"D4", "W1532"}, {"A7", "B1532"}}),
+         White,
+         "D4",
+         Face::North,
+         {},
+         {White, at("D4"), Face::North, die(2, 1, 3, 6, 4, at("F4")), {}, {}, {}, {}}},
+        {"two free corners, Ja: A1",
+         position({{"G2", "W4265"}, {"A7", "B1532"}}),
+         White,
+         "G2",
+         Face::East,
+         Answer::Yes,
+         {White, at("G2"), Face::East, toG1, Answer::Yes, newDieOn(toG1, "A1"), {}, {}}},
+        {"two free corners, Nein: G7",
+         position({{"G2", "W4265"}, {"A7", "B1532"}}),
+         White,
+         "G2",
+         Face::East,
+         Answer::No,
+         {White, at("G2"), Face::East, toG1, Answer::No, newDieOn(toG1, "G7"), {}, {}}},
+        {"two free corners, Abbrechen: none",
+         position({{"G2", "W4265"}, {"A7", "B1532"}}),
+         White,
+         "G2",
+         Face::East,
+         Answer::Cancel,
+         {White, at("G2"), Face::East, toG1, Answer::Cancel, {}, {}, {}}},
+        {"only G7 free",
+         position({{"G2", "W4265"}, {"A1", "B1532"}, {"A7", "B1532"}}),
+         White,
+         "G2",
+         Face::East,
+         Answer::Yes,
+         {White, at("G2"), Face::East, toG1, Answer::Yes, newDieOn(toG1, "G7"), {}, {}}},
+        {"only A7 free, declined",
+         position({{"G2", "W4265"}, {"A1", "B1532"}, {"G7", "B1532"}}),
+         White,
+         "G2",
+         Face::East,
+         Answer::No,
+         {White, at("G2"), Face::East, toG1, Answer::No, {}, {}, {}}},
+        {"only A7 free",
+         position({{"G2", "W4265"}, {"A1", "B1532"}, {"G7", "B1532"}}),
+         White,
+         "G2",
+         Face::East,
+         Answer::Yes,
+         {White, at("G2"), Face::East, toG1, Answer::Yes, newDieOn(toG1, "A7"), {}, {}}},
+        {"only G1 free",
+         position({{"A6", "W4512"}, {"A1", "B1532"}, {"G7", "B1532"}}),
+         White,
+         "A6",
+         Face::West,
+         Answer::Yes,
+         {White,
+          at("A6"),
+          Face::West,
+          die(1, 5, 3, 2, 4, at("A7")),
+          Answer::Yes,
+          die(1, 5, 3, 2, 4, at("G1")),
+          {},
+          {}}},
+        {"every corner taken: no question",
+         position({{"G2", "W4265"}, {"A1", "B1532"}, {"G7", "B1532"}, {"A7", "B1532"}}),
+         White,
+         "G2",
+         Face::East,
+         {},
+         {White, at("G2"), Face::East, toG1, {}, {}, {}, {}}},
+        {"an exchange",
+         blocksD4,
+         Black,
+         "C1",
+         Face::East,
+         {},
+         {Black, at("C1"), Face::East, c3, {}, {}, {d4}, {}}},
+        {"an exchange to seven",
+         blocksD4ToSeven,
+         Black,
+         "C1",
+         Face::East,
+         {},
+         {Black, at("C1"), Face::East, c3, {}, {}, {d4}, {White}}},
+        {"a side that holds seven",
+         whiteHoldsSeven(),
+         White,
+         "B2",
+         Face::South,
+         {},
+         {White, at("B2"), Face::South, die(5, 6, 3, 1, 4, at("D2")), {}, {}, {}, {White}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setPosition(c.position, c.side);
+        if (c.answer) {
+            dialogs.answers = {*c.answer};
+        }
+        const std::uint64_t changes = game.changeCount();
+        game.MakeMove(at(c.from).column, at(c.from).row, c.face);
+        ASSERT_TRUE(game.lastMove().has_value());
+        const MoveRecord& r = *game.lastMove();
+        EXPECT_EQ(r.side, c.record.side);
+        EXPECT_EQ(r.from, c.record.from);
+        EXPECT_EQ(r.face, c.record.face);
+        EXPECT_EQ(r.moved, c.record.moved);
+        EXPECT_EQ(r.answer, c.record.answer);
+        EXPECT_EQ(r.newDie, c.record.newDie);
+        EXPECT_EQ(r.exchanged, c.record.exchanged);
+        EXPECT_EQ(r.winners, c.record.winners);
+        EXPECT_EQ(game.changeCount(), changes + 1);
+    }
+}
+
+TEST_F(MakeMoveTest, ARefusalOrANewGameLeavesNoRecordOfAMove) {
+    setPosition(crowdedStart);
+    game.MakeMove(1, 7, Face::Top); // a move
+    ASSERT_TRUE(game.lastMove().has_value());
+    const std::uint64_t changes = game.changeCount();
+    // An empty node, a die not to move, a taken target.
+    for (const auto& [node, face] :
+         {std::pair{at("D4"), Face::North}, {at("F7"), Face::North}, {at("A7"), Face::Top}}) {
+        game.MakeMove(node.column, node.row, face);
+        EXPECT_FALSE(game.lastMove().has_value());
+        EXPECT_EQ(game.changeCount(), changes) << "a refusal changes nothing";
+    }
+    game.MakeMove(at("C1").column, at("C1").row, Face::East);
+    ASSERT_TRUE(game.lastMove().has_value());
+    // A new game with the same dice as the last one counts as a change too.
+    random.push({0.25, 0.5, 0.25, 0.5});
+    game.ThrowDice();
+    const GameState first = state();
+    EXPECT_FALSE(game.lastMove().has_value());
+    game.ThrowDice();
+    EXPECT_EQ(state(), first);
+    EXPECT_EQ(game.changeCount(), changes + 3);
+}
+
 } // namespace
 } // namespace tarvok::test

@@ -4,9 +4,9 @@
 // Everything the rules show or ask of the window goes into one shared log, so
 // a test can compare the whole order of the follow-ups at once.
 
+#include "game/Dialogs.h"
 #include "game/Game.h"
 #include "game/Notation.h"
-#include "platform/Dialogs.h"
 #include "tests/common/ChosenRandom.h"
 #include "tests/common/Dice.h"
 #include "tests/common/Positions.h"

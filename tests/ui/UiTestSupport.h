@@ -3,9 +3,9 @@
 // A window whose redraws can be counted, and helpers for modal windows,
 // positions and pictures.
 
+#include "game/Dialogs.h"
 #include "game/Game.h"
 #include "game/Notation.h"
-#include "platform/Dialogs.h"
 #include "tests/common/ChosenRandom.h"
 #include "tests/common/Printers.h"
 #include "tests/common/ScriptedDialogs.h"
