@@ -23,13 +23,26 @@ void Announcement::sayWhenFocusIsBack(const QString& text) {
         }
         disconnect(m_focusBack);
         // Queued behind the focus's own news, which a screen reader reads
-        // first.
+        // first. A newer text said meanwhile has taken the waiting one's
+        // place.
         QMetaObject::invokeMethod(
-            this, [this] { say(std::exchange(m_waiting, {})); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                if (!m_waiting.isEmpty()) {
+                    present(std::exchange(m_waiting, {}));
+                }
+            },
+            Qt::QueuedConnection);
     });
 }
 
 void Announcement::say(const QString& text) {
+    disconnect(m_focusBack);
+    m_waiting.clear();
+    present(text);
+}
+
+void Announcement::present(const QString& text) {
     setAccessibleName(text);
     // Shown anew, it is read anew, also the same text twice.
     hide();

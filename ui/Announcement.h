@@ -11,6 +11,8 @@ class Announcement : public QWidget {
     Q_OBJECT
 public:
     explicit Announcement(QWidget* parent);
+    // The newest text wins: one still waiting is dropped, never said after
+    // a newer one.
     void say(const QString& text);
     // Says it once the keyboard focus is back in this window: after a box,
     // a screen reader reads the window anew when it is active again, and
@@ -18,6 +20,8 @@ public:
     void sayWhenFocusIsBack(const QString& text);
 
 private:
+    void present(const QString& text);
+
     QString m_waiting;
     QMetaObject::Connection m_focusBack;
 };

@@ -17,32 +17,45 @@ std::vector<Node> diceInOrder(const GameState& position) {
     return nodes;
 }
 
-} // namespace
-
-void BoardFocus::onDie(Node node) {
-    m_face = FocusedFace{node, m_face ? m_face->face : Directions.front()};
+std::int16_t sideOn(const GameState& position, Node node) {
+    return BoardTable::isNode(node.column, node.row) ? position.Board[node] : Empty;
 }
 
-void BoardFocus::enter(const GameState& position) {
-    m_face.reset();
-    std::optional<Node> first;
-    position.forEachDie([&](std::int16_t side, const Die& die) {
-        if (!m_face && side == position.SideToMove) {
-            m_face = FocusedFace{die.Pos, Directions.front()};
-        }
-        first = first ? first : die.Pos;
-    });
-    if (!m_face && first) {
-        m_face = FocusedFace{*first, Directions.front()};
+} // namespace
+
+void BoardFocus::onDie(const GameState& position, Node node) {
+    m_face = FocusedFace{node, m_face ? m_face->face : FacesOnScreen.front()};
+    const std::int16_t side = sideOn(position, node);
+    if (side != Empty) {
+        m_lastOn[side] = node;
     }
 }
 
-void BoardFocus::follow(const GameState& position, std::optional<Node> movedTo) {
-    if (movedTo && BoardTable::isNode(movedTo->column, movedTo->row) &&
-        position.Board[*movedTo] != Empty) {
-        onDie(*movedTo);
-    } else if (!m_face || position.Board[m_face->node] == Empty) {
-        enter(position);
+void BoardFocus::enter(const GameState& position) {
+    m_entered = true;
+    follow(position, nullptr);
+}
+
+void BoardFocus::follow(const GameState& position, const MoveRecord* move) {
+    if (move && m_lastOn[move->side] == move->from) {
+        m_lastOn[move->side] = move->to();
+    }
+    const std::int16_t side = position.SideToMove;
+    const std::optional<Node> last = m_lastOn[side];
+    if (last && sideOn(position, *last) == side) {
+        onDie(position, *last);
+        return;
+    }
+    std::optional<Node> first;
+    std::optional<Node> firstOfSide;
+    position.forEachDie([&](std::int16_t dieSide, const Die& die) {
+        first = first ? first : die.Pos;
+        firstOfSide = firstOfSide || dieSide != side ? firstOfSide : die.Pos;
+    });
+    if (const std::optional<Node> node = firstOfSide ? firstOfSide : first) {
+        onDie(position, *node);
+    } else {
+        m_face.reset();
     }
 }
 
@@ -54,29 +67,29 @@ void BoardFocus::nextDie(const GameState& position, int step) {
     }
     const auto at = m_face ? std::find(nodes.begin(), nodes.end(), m_face->node) : nodes.end();
     const int index = at == nodes.end() ? (step > 0 ? -1 : 0) : int(at - nodes.begin());
-    onDie(nodes[wrap(index + step, int(nodes.size()))]);
+    onDie(position, nodes[wrap(index + step, int(nodes.size()))]);
 }
 
 void BoardFocus::nextFace(int step) {
     if (!m_face) {
         return;
     }
-    const auto at = std::find(Directions.begin(), Directions.end(), m_face->face);
-    const int index = int(at - Directions.begin());
-    m_face->face = Directions[wrap(index + step, int(Directions.size()))];
+    const auto at = std::find(FacesOnScreen.begin(), FacesOnScreen.end(), m_face->face);
+    const int index = int(at - FacesOnScreen.begin());
+    m_face->face = FacesOnScreen[wrap(index + step, int(FacesOnScreen.size()))];
 }
 
 void BoardFocus::firstDie(const GameState& position) {
     const std::vector<Node> nodes = diceInOrder(position);
     if (!nodes.empty()) {
-        onDie(nodes.front());
+        onDie(position, nodes.front());
     }
 }
 
 void BoardFocus::lastDie(const GameState& position) {
     const std::vector<Node> nodes = diceInOrder(position);
     if (!nodes.empty()) {
-        onDie(nodes.back());
+        onDie(position, nodes.back());
     }
 }
 

@@ -2,31 +2,44 @@
 
 #include "game/Game.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
 namespace tarvok {
 
+// The faces of a die as they stand on the screen, clockwise from the top of
+// the cross, then the middle: the order in which the keyboard goes round
+// them and the accessible tree lists them.
+constexpr std::array<Face, 5> FacesOnScreen{Face::North, Face::East, Face::South, Face::West,
+                                            Face::Top};
+
 // A face of a die, as the keyboard and a screen reader reach it.
 struct FocusedFace {
     Node node;
-    Face face = Face::North;
+    Face face = FacesOnScreen.front();
     friend bool operator==(const FocusedFace&, const FocusedFace&) = default;
 };
 
 // Where the keyboard is on the board: which face of which die. The dice
 // are taken in the order they are drawn (the accessible tree's), the faces
-// in the order N, S, E, W, T; both wrap around.
+// in the order they stand on screen; both wrap around. Remembers, for each
+// side, the die of that side it was last on.
 class BoardFocus {
 public:
     std::optional<FocusedFace> face() const { return m_face; }
+    // Whether the keyboard has been on the board: from then on it follows
+    // the game.
+    bool entered() const { return m_entered; }
 
-    // The first face of the first die of the side to move; of the first die
-    // when that side has none; nothing on an empty board.
+    // Onto a die of the side to move: the one the keyboard was last on, if
+    // it still stands and is still that side's, else that side's first die;
+    // the first die of all when that side has none; nothing on an empty
+    // board. The kind of face is kept.
     void enter(const GameState& position);
-    // After the position changed: onto the die that moved when one did,
-    // else the same face while a die still stands there, else as on entering.
-    void follow(const GameState& position, std::optional<Node> movedTo);
+    // After the game changed, by move when one was made: as on entering,
+    // with the moved die followed to its new node.
+    void follow(const GameState& position, const MoveRecord* move);
 
     // step: +1 the next die or face, -1 the previous one.
     void nextDie(const GameState& position, int step);
@@ -35,9 +48,12 @@ public:
     void lastDie(const GameState& position);
 
 private:
-    void onDie(Node node);
+    void onDie(const GameState& position, Node node);
 
     std::optional<FocusedFace> m_face;
+    bool m_entered = false;
+    // Indexed by side value: the node of the die the keyboard was last on.
+    std::array<std::optional<Node>, 2> m_lastOn;
 };
 
 } // namespace tarvok

@@ -2,6 +2,8 @@
 
 #include "game/Game.h"
 
+#include <cstdint>
+
 namespace tarvok {
 
 // What the board's accessibility and keyboard need of whoever owns the
@@ -10,6 +12,9 @@ class BoardPlay {
 public:
     virtual ~BoardPlay() = default;
     virtual const GameState& position() const = 0;
+    // Rises with every change of the game; what was read from the position
+    // at another count belongs to another game.
+    virtual std::uint64_t changeCount() const = 0;
     // Plays the face of the die on node as a double-click on it does.
     virtual void playFace(Node node, Face face) = 0;
 };

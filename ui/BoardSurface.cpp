@@ -1,7 +1,5 @@
 #include "ui/BoardSurface.h"
 
-#include "ui/BoardAccessible.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -142,7 +140,6 @@ QImage makePicture(qreal ratio, const QPalette& palette,
 } // namespace
 
 BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
-    installAccessibility();
     // paintEvent covers every pixel it is asked for.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -280,11 +277,10 @@ void BoardSurface::moveFocus(const std::function<void()>& move) {
     }
 }
 
-void BoardSurface::tellRedrawn(std::optional<Node> movedTo) {
-    // Once the keyboard has been on the board, its face follows the game;
-    // it is told of once the tree shows the new position.
-    if (m_play && m_focus.face()) {
-        placeFocus([&] { m_focus.follow(m_play->position(), movedTo); });
+void BoardSurface::tellRedrawn(const MoveRecord* move) {
+    // The face is told of once the tree shows the new position.
+    if (m_play && m_focus.entered()) {
+        placeFocus([&] { m_focus.follow(m_play->position(), move); });
     }
     emit redrawn();
     if (hasFocus()) {

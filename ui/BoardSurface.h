@@ -49,9 +49,10 @@ public:
     // The game the board shows and plays; none until its owner sets it.
     BoardPlay* play() const { return m_play; }
     void setPlay(BoardPlay* play) { m_play = play; }
-    // Says that the dice drawn now show the game's position; movedTo: the
-    // node of the die that moved, if one did.
-    void tellRedrawn(std::optional<Node> movedTo = std::nullopt);
+    // Says that the dice drawn now show the game's position, changed by
+    // move when one was made. Once the keyboard has been on the board, its
+    // focus goes to a die of the side to move.
+    void tellRedrawn(const MoveRecord* move = nullptr);
 
     // The keyboard on the board. Only entering gives the board the focus,
     // never a click or Tab: from `from`, which gets it back on leaving.

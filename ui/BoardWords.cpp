@@ -70,31 +70,20 @@ QString describeNewGame(const GameState& position) {
            QStringLiteral(". ") + sideToMoveWords(position.SideToMove) + u'.';
 }
 
-QString describeMove(const GameState& before, const GameState& after, Node from, Node to) {
-    const std::int16_t mover = before.SideToMove;
-    QStringList said;
-    QStringList broughtIn;
-    QStringList exchanged;
-    after.forEachDie([&](std::int16_t side, const Die& die) {
-        const std::int16_t was = before.Board[die.Pos];
-        const std::string_view corner = cornerWords(die.Pos);
-        if (die.Pos == to) {
-            said << dieOn(mover, from) + QStringLiteral(" nach ") + nodeName(to) + top(die);
-        } else if (was == Empty || die.Pos == from) {
-            // A new die may come in where the moved die stood.
-            broughtIn << QStringLiteral("Neuer Würfel ") +
-                             QString::fromUtf8(corner.data(), qsizetype(corner.size())) +
-                             QStringLiteral(": ") + dieName(mover, die);
-        }
-        // Any die of the mover may change sides at once, the moved and a
-        // new one too.
-        const bool mine = die.Pos == to || die.Pos == from || was == Empty;
-        const std::int16_t sideBefore = mine ? mover : was;
-        if (sideBefore != side) {
-            exchanged << QStringLiteral("Ausgetauscht: ") + dieName(side, die);
-        }
-    });
-    said << broughtIn << exchanged << sideToMoveWords(after.SideToMove);
+QString describeMove(const MoveRecord& move) {
+    const auto toMove = static_cast<std::int16_t>(1 - move.side); // the turn has passed
+    QStringList said{dieOn(move.side, move.from) + QStringLiteral(" nach ") + nodeName(move.to()) +
+                     top(move.moved)};
+    if (move.newDie) {
+        const std::string_view corner = cornerWords(move.newDie->Pos);
+        said << QStringLiteral("Neuer Würfel ") +
+                    QString::fromUtf8(corner.data(), qsizetype(corner.size())) +
+                    QStringLiteral(": ") + dieName(move.side, *move.newDie);
+    }
+    for (const Die& die : move.exchanged) {
+        said << QStringLiteral("Ausgetauscht: ") + dieName(toMove, die);
+    }
+    said << sideToMoveWords(toMove);
     return said.join(QStringLiteral(". ")) + u'.';
 }
 

@@ -23,9 +23,9 @@ QString faceName(const GameState& position, const Die& die, Face face);
 QString sideToMoveWords(std::int16_t side);
 // What a screen reader hears after a new game: the dice and who begins.
 QString describeNewGame(const GameState& position);
-// After a move of the die on from to to, once its boxes are closed: the
-// move and the die's new top, the dice brought in and their corners, the
-// dice that changed sides, and whose turn it is.
-QString describeMove(const GameState& before, const GameState& after, Node from, Node to);
+// After a move, once its boxes are closed: the move and the die's new top,
+// the die brought in and its corner, the dice that changed sides, and whose
+// turn it is now.
+QString describeMove(const MoveRecord& move);
 
 } // namespace tarvok

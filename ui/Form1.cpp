@@ -1,5 +1,6 @@
 #include "ui/Form1.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Announcement.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardSurface.h"
@@ -56,6 +57,7 @@ Form1::Form1(Dialogs& dialogs, RandomSource random, QWidget* parent)
       m_penWidth(geometry::InitialPenWidth) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tarvok"));
+    installAccessibility(); // before the board and the announcement are made
     createControls();
     createMenus();
     placeClientArea();
@@ -135,8 +137,8 @@ void Form1::createControls() {
     m_label2->setFont(labelFont);
 
     // Without text of their own; read as the labels beside them say.
-    m_option1->setAccessibleName(QStringLiteral("Weiß am Zug"));
-    m_option2->setAccessibleName(QStringLiteral("Schwarz am Zug"));
+    m_option1->setAccessibleName(sideToMoveWords(White));
+    m_option2->setAccessibleName(sideToMoveWords(Black));
     // A group that is not exclusive lets both be off, and takes the place of
     // auto-exclusivity, which would not: turning that off instead would make
     // a screen reader read them as check boxes.
@@ -261,7 +263,6 @@ void Form1::NewGame_Click() {
 void Form1::newGame() {
     m_game.ThrowDice();
     RedrawBoard();
-    m_announcement = describeNewGame(m_game);
 }
 
 void Form1::Move_Click() {
@@ -324,16 +325,10 @@ void Form1::playFace(Node node, Face face) {
 
 void Form1::play(const FaceHit& hit) {
     exclusively([this, &hit] {
-        const Node node{static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row)};
-        const FacePlay expected = hit.face ? m_game.whatFaceDoes(node, *hit.face) : FacePlay{};
-        const GameState before = m_game;
         // A point in a margin names no node; the rules drop it silently.
-        m_game.MakeMove(node.column, node.row, hit.face);
+        m_game.MakeMove(static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row),
+                        hit.face);
         RedrawBoard();
-        if (expected.result == PlayResult::Moves) {
-            m_movedTo = expected.target;
-            m_announcement = describeMove(before, m_game, node, expected.target);
-        }
     });
 }
 
@@ -342,28 +337,33 @@ void Form1::exclusively(const std::function<void()>& command) {
         return;
     }
     const bool focusedBefore = QApplication::focusWidget() != nullptr;
+    const std::uint64_t changes = m_game.changeCount();
     {
         const QScopedValueRollback<bool> busy(m_handling, true);
         updateCursor();
         command();
     }
-    // A box took the focus with it; it comes back once the window is
-    // active again.
-    const bool focusAway = focusedBefore && !QApplication::focusWidget();
-    // Once per command, when its boxes are closed: a move redraws more
-    // than once on its way.
-    if (std::exchange(m_redrawn, false)) {
-        m_surface->tellRedrawn(std::exchange(m_movedTo, std::nullopt));
-    }
-    if (!m_announcement.isEmpty()) {
-        if (focusAway) {
-            m_announcer->sayWhenFocusIsBack(std::exchange(m_announcement, {}));
-        } else {
-            m_announcer->say(std::exchange(m_announcement, {}));
-        }
+    if (m_game.changeCount() != changes) {
+        // A box took the focus with it; it comes back once the window is
+        // active again.
+        followGame(focusedBefore && !QApplication::focusWidget());
     }
     // The dice may have moved under a pointer that has not.
     updateCursor();
+}
+
+// Once per command, however often it redrew on its way: the board, its
+// tree and its keyboard follow the game, and a screen reader hears what
+// happened, all read from the game's record of it.
+void Form1::followGame(bool focusAway) {
+    const std::optional<MoveRecord>& move = m_game.lastMove();
+    m_surface->tellRedrawn(move ? &*move : nullptr);
+    const QString said = move ? describeMove(*move) : describeNewGame(m_game);
+    if (focusAway) {
+        m_announcer->sayWhenFocusIsBack(said);
+    } else {
+        m_announcer->say(said);
+    }
 }
 
 // Drawing. The faces are drawn without handing control to the event loop in
@@ -386,11 +386,6 @@ void Form1::RedrawBoard() {
     const std::vector<BoardSurface::Box> boxes = std::move(*m_gathered);
     m_gathered.reset();
     m_surface->drawBoxes(boxes);
-    if (m_handling) {
-        m_redrawn = true;
-    } else {
-        m_surface->tellRedrawn();
-    }
 }
 
 void Form1::DrawDie(const Die& die, std::string_view side) {

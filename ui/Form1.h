@@ -51,6 +51,7 @@ public:
     // unless another command is still running.
     void playFace(Node node, Face face) override;
     const GameState& position() const override { return m_game; }
+    std::uint64_t changeCount() const override { return m_game.changeCount(); }
     // Whether a double-click at the client-area point would play a move: a
     // face of a die of the side to move whose move that way lands.
     bool facePlaysAt(QPoint pos) const;
@@ -90,6 +91,8 @@ private:
 
     // Runs a command unless another one is still running; see m_handling.
     void exclusively(const std::function<void()>& command);
+    // After a command that changed the game, once its boxes are closed.
+    void followGame(bool focusAway);
     void newGame();
     void endProgram();
     void DrawDie(const Die& die, std::string_view side);
@@ -99,10 +102,6 @@ private:
     std::mt19937_64 m_engine;
     Game m_game;
     bool m_handling = false; // a command or double-click is running
-    // What the running command leaves to be done once it has ended:
-    bool m_redrawn = false;        // the board to say it has been redrawn,
-    std::optional<Node> m_movedTo; // the die that moved, for the keyboard,
-    QString m_announcement;        // and what a screen reader is to hear.
 
     // The window's drawing settings; DrawDie sets them and they stay set.
     int m_penWidth;

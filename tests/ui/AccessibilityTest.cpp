@@ -238,13 +238,13 @@ TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
     };
     const std::vector<Face> faces[] = {
         {{"Nord 4: nicht am Zug", {78, 503}},
-         {"Süd 3: nicht am Zug", {78, 547}},
          {"Ost 5: nicht am Zug", {100, 525}},
+         {"Süd 3: nicht am Zug", {78, 547}},
          {"West 2: nicht am Zug", {56, 525}},
          {"Oben 1: nicht am Zug", {78, 525}}},
         {{"Nord 2: nach F7", {654, 23}},
-         {"Süd 5: nach F7", {654, 67}},
          {"Ost 4: nach A4", {676, 45}},
+         {"Süd 5: nach F7", {654, 67}},
          {"West 3: nach A4", {632, 45}},
          {"Oben 1: nach G6", {654, 45}}},
     };
@@ -281,11 +281,11 @@ TEST_F(Accessibility, NamesEachFaceByWhatPressingItDoes) {
     setPosition(NewDieThenExchange); // white to move
     // Its north and south targets are both G2, its diagonal C1: taken.
     EXPECT_EQ(faceNames(die("Weißer Würfel D2, oben 1")),
-              QStringList({"Nord 4: Zielfeld besetzt", "Süd 3: Zielfeld besetzt", "Ost 5: nach D7",
+              QStringList({"Nord 4: Zielfeld besetzt", "Ost 5: nach D7", "Süd 3: Zielfeld besetzt",
                            "West 2: nach D7", "Oben 1: Zielfeld besetzt"}));
     // The side comes first, as in the rules: D4's targets are all taken too.
     EXPECT_EQ(faceNames(die("Schwarzer Würfel D4, oben 1")),
-              QStringList({"Nord 4: nicht am Zug", "Süd 3: nicht am Zug", "Ost 5: nicht am Zug",
+              QStringList({"Nord 4: nicht am Zug", "Ost 5: nicht am Zug", "Süd 3: nicht am Zug",
                            "West 2: nicht am Zug", "Oben 1: nicht am Zug"}));
 }
 
@@ -419,12 +419,13 @@ TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
     };
     const Step steps[] = {
         {Qt::Key_F6, "Schwarzer Würfel A7, oben 1", "Nord 2: nach F7"},
-        {Qt::Key_Down, "Schwarzer Würfel A7, oben 1", "Süd 5: nach F7"},
-        {Qt::Key_Right, "Weißer Würfel G1, oben 1", "Süd 3: nicht am Zug"},
+        {Qt::Key_Down, "Schwarzer Würfel A7, oben 1", "Ost 4: nach A4"},
+        {Qt::Key_Right, "Weißer Würfel G1, oben 1", "Ost 5: nicht am Zug"},
         {Qt::Key_Up, "Weißer Würfel G1, oben 1", "Nord 4: nicht am Zug"},
         {Qt::Key_End, "Schwarzer Würfel A7, oben 1", "Nord 2: nach F7"},
-        // Played: the focus goes with the die, once, in the new tree.
-        {Qt::Key_Space, "Schwarzer Würfel F7, oben 5", "Nord 1: nicht am Zug"},
+        // Played: the turn passes, and the focus with it, once, in the new
+        // tree: onto white's die, the kind of face kept.
+        {Qt::Key_Space, "Weißer Würfel G1, oben 1", "Nord 4: nach C1"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.face);
@@ -445,7 +446,7 @@ TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
         EXPECT_EQ(focusedFaces, 1);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(face("Schwarzer Würfel F7, oben 5", "Nord 1: nicht am Zug")->state().focused);
+    EXPECT_FALSE(face("Weißer Würfel G1, oben 1", "Nord 4: nach C1")->state().focused);
 }
 
 TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {

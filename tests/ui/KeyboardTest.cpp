@@ -39,56 +39,49 @@ protected:
 constexpr Node G1{1, 7};
 constexpr Node A7{7, 1};
 
+// One walk: each step starts where the one before it left the keyboard.
 TEST_F(Keyboard, KeysMoveTheFocusThroughDiceAndFacesAndBack) {
-    struct Case {
+    struct Step {
         const char* name;
-        std::vector<QKeyCombination> keys;
+        QKeyCombination key;
         std::optional<FocusedFace> face; // none: the focus is not on the board
         const char* button = nullptr;    // where it is then
     };
-    const Case cases[] = {
-        {"F6: the first face of the side to move's first die", {Qt::Key_F6}, {{A7, Face::North}}},
-        {"Shift+F6 as well", {Qt::SHIFT | Qt::Key_F6}, {{A7, Face::North}}},
-        {"Down: the next face", {Qt::Key_F6, Qt::Key_Down}, {{A7, Face::South}}},
-        {"Down five times: round",
-         {Qt::Key_F6, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
-         {{A7, Face::North}}},
-        {"Up: round to the top face", {Qt::Key_F6, Qt::Key_Up}, {{A7, Face::Top}}},
-        {"Right: round to the first die, the same face",
-         {Qt::Key_F6, Qt::Key_Down, Qt::Key_Right},
-         {{G1, Face::South}}},
-        {"Left", {Qt::Key_F6, Qt::Key_Left}, {{G1, Face::North}}},
-        {"Home", {Qt::Key_F6, Qt::Key_Home}, {{G1, Face::North}}},
-        {"Home, End", {Qt::Key_F6, Qt::Key_Home, Qt::Key_End}, {{A7, Face::North}}},
-        {"Escape: back to the button", {Qt::Key_F6, Qt::Key_Escape}, {}, "New"},
-        {"F6 twice", {Qt::Key_F6, Qt::Key_F6}, {}, "New"},
-        {"F6 from Exit and back",
-         {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_F6, Qt::SHIFT | Qt::Key_F6},
-         {},
-         "Exit"},
-        {"Tab goes round the three buttons only",
-         {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab},
-         {},
-         "Move"},
-        {"Shift+Tab too", {Qt::SHIFT | Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab}, {}, "Move"},
+    const Step steps[] = {
+        {"F6: the first face of the side to move's first die", Qt::Key_F6, {{A7, Face::North}}},
+        // Round the faces as they stand on screen: clockwise, then the top.
+        {"Down: east", Qt::Key_Down, {{A7, Face::East}}},
+        {"Down: south", Qt::Key_Down, {{A7, Face::South}}},
+        {"Down: west", Qt::Key_Down, {{A7, Face::West}}},
+        {"Down: the top", Qt::Key_Down, {{A7, Face::Top}}},
+        {"Down: round to north", Qt::Key_Down, {{A7, Face::North}}},
+        {"Up: round to the top", Qt::Key_Up, {{A7, Face::Top}}},
+        {"Up: west", Qt::Key_Up, {{A7, Face::West}}},
+        {"Right: round to the first die, the same face", Qt::Key_Right, {{G1, Face::West}}},
+        {"Left: round to the last", Qt::Key_Left, {{A7, Face::West}}},
+        {"Home", Qt::Key_Home, {{G1, Face::West}}},
+        {"End", Qt::Key_End, {{A7, Face::West}}},
+        {"Escape: back to the button", Qt::Key_Escape, {}, "New"},
+        {"F6: back where it was", Qt::Key_F6, {{A7, Face::West}}},
+        {"F6: back to the button", Qt::Key_F6, {}, "New"},
+        {"Shift+F6 onto the board", Qt::SHIFT | Qt::Key_F6, {{A7, Face::West}}},
+        {"Shift+F6 back", Qt::SHIFT | Qt::Key_F6, {}, "New"},
+        {"Tab: Move", Qt::Key_Tab, {}, "Move"},
+        {"Tab: Exit", Qt::Key_Tab, {}, "Exit"},
+        {"F6 from Exit", Qt::Key_F6, {{A7, Face::West}}},
+        {"and back to Exit", Qt::SHIFT | Qt::Key_F6, {}, "Exit"},
+        {"Tab goes round the three buttons only", Qt::Key_Tab, {}, "New"},
+        {"Shift+Tab too", Qt::SHIFT | Qt::Key_Tab, {}, "Exit"},
     };
     newGame(3, 5);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        control("New")->setFocus();
-        const bool tabOnly = std::all_of(c.keys.begin(), c.keys.end(), [](QKeyCombination k) {
-            return k.key() == Qt::Key_Tab || k.key() == Qt::Key_Backtab;
-        });
-        for (QKeyCombination combo : c.keys) {
-            keys({combo});
-            if (tabOnly) {
-                EXPECT_FALSE(board()->hasFocus()) << "Tab never reaches the board";
-            }
-        }
-        EXPECT_EQ(focused(), c.face);
-        EXPECT_EQ(board()->hasFocus(), c.face.has_value());
-        if (c.button) {
-            EXPECT_EQ(QApplication::focusWidget(), control(c.button));
+    control("New")->setFocus();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        keys({step.key});
+        EXPECT_EQ(focused(), step.face);
+        EXPECT_EQ(board()->hasFocus(), step.face.has_value());
+        if (step.button) {
+            EXPECT_EQ(QApplication::focusWidget(), control(step.button));
         }
     }
     EXPECT_EQ(state().BlackDice[1].Pos, A7) << "no key played";
@@ -135,11 +128,8 @@ TEST_F(Keyboard, SpaceOrEnterPlaysTheFocusedFaceAsADoubleClickDoes) {
             dialogs.shown.clear();
 
             control("New")->setFocus();
-            keys({Qt::Key_F6});
-            if (die == 0) {
-                keys({Qt::Key_Left});
-            }
-            for (int i = 0; i < face; ++i) {
+            keys({Qt::Key_F6, die == 0 ? Qt::Key_Home : Qt::Key_End});
+            for (int i = 0; i < 5 && focused()->face != FacesOnScreen[face]; ++i) {
                 keys({Qt::Key_Down});
             }
             const FocusedFace on = focused().value();
@@ -148,7 +138,7 @@ TEST_F(Keyboard, SpaceOrEnterPlaysTheFocusedFaceAsADoubleClickDoes) {
             // The rules alone, given the face the focus was on.
             RulesAlone expected(start);
             expected.game.MakeMove(on.node.column, on.node.row, on.face);
-            EXPECT_EQ(on.face, Directions[face]);
+            EXPECT_EQ(on.face, FacesOnScreen[face]);
             EXPECT_EQ(state(), static_cast<const GameState&>(expected.game));
             EXPECT_EQ(dialogs.shown, expected.dialogs.shown);
             EXPECT_TRUE(board()->hasFocus());
@@ -156,8 +146,8 @@ TEST_F(Keyboard, SpaceOrEnterPlaysTheFocusedFaceAsADoubleClickDoes) {
                 EXPECT_EQ(dialogs.shown, EventLog{info(NotYourTurn)});
                 EXPECT_EQ(focused(), on) << "a refusal leaves the focus where it was";
             } else {
-                // The focus follows the die that moved.
-                EXPECT_EQ(focused(), (FocusedFace{state().BlackDice[1].Pos, on.face}));
+                // The turn has passed: onto white's die, the same kind of face.
+                EXPECT_EQ(focused(), (FocusedFace{G1, on.face}));
             }
         }
     }
@@ -218,8 +208,7 @@ TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBoxAndTheResultIsSaidThe
                       "..... W4265 ..... ..... ..... ..... .....");
     QTest::keyClick(board, Qt::Key_Escape);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6); // white's G2, north
-    QTest::keyClick(board, Qt::Key_Down);
-    QTest::keyClick(board, Qt::Key_Down); // east 6: onto G1 with 1 on top
+    QTest::keyClick(board, Qt::Key_Down);                     // east 6: onto G1 with 1 on top
     auto* announcement = form.findChild<QWidget*>("Announcement");
     const QString before = announcement->accessibleName();
     onNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }); // Ja
@@ -237,7 +226,7 @@ TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBoxAndTheResultIsSaidThe
 TEST_F(Keyboard, MarksTheFocusedFaceOnlyWhileTheBoardHasTheFocus) {
     newGame(3, 5);
     const QImage before = clientPicture(form);
-    keys({Qt::Key_F6, Qt::Key_Down}); // black's south face: its square at (654, 67)
+    keys({Qt::Key_F6, Qt::Key_Down, Qt::Key_Down}); // black's south face: its square at (654, 67)
     const QImage marked = clientPicture(form);
     const QRgb highlight = form.palette().color(QPalette::Highlight).rgb();
     const QRect square(654, 67, 23, 23); // edges included

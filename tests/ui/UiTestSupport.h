@@ -10,6 +10,7 @@
 #include "tests/common/Printers.h"
 #include "tests/common/ScriptedDialogs.h"
 #include "tests/common/Texts.h"
+#include "ui/BoardSurface.h"
 #include "ui/Form1.h"
 
 #include <QApplication>
@@ -41,11 +42,12 @@ inline double startingNumber(int number) {
     return (number - 2) / 4.0;
 }
 
-// Puts the position on the board as the game's own and draws it, as a
-// command that changed it would.
+// Puts the position on the board as the game's own, draws it and tells the
+// board, as a command that changed it would.
 inline void setPosition(Form1& form, const GameState& position) {
     static_cast<GameState&>(form.game()) = position;
     form.RedrawBoard();
+    static_cast<BoardSurface*>(form.centralWidget())->tellRedrawn();
 }
 inline void setPosition(Form1& form, std::string_view text, std::int16_t side = White) {
     std::optional<GameState> position = parsePosition(text);

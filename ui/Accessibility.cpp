@@ -1,4 +1,4 @@
-#include "ui/BoardAccessible.h"
+#include "ui/Accessibility.h"
 
 #include "game/Game.h"
 #include "ui/Announcement.h"
@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <QWindow>
 
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -34,9 +33,6 @@ QRect faceSquare(Node node, Face face) {
 QRect onScreen(const QWidget* board, const QRect& rect) {
     return board ? QRect(board->mapToGlobal(rect.topLeft()), rect.size()) : QRect();
 }
-
-// The position a tree was built from, shared by its dice and faces.
-using Shown = std::shared_ptr<const GameState>;
 
 // A die or a face: an object of its own, with no widget behind it, that
 // shows the position its tree was built from.
@@ -65,10 +61,11 @@ protected:
 
 class FaceAccessible : public DiceTreeNode, public QAccessibleActionInterface {
 public:
-    FaceAccessible(QAccessibleInterface* die, BoardSurface* board, Shown shown, const Die& d,
-                   Face face)
-        : DiceTreeNode(die, board), m_shown(std::move(shown)), m_node(d.Pos), m_face(face),
-          m_name(faceName(*m_shown, d, face)) {}
+    // changes: the game's count of changes when position was read.
+    FaceAccessible(QAccessibleInterface* die, BoardSurface* board, const GameState& position,
+                   std::uint64_t changes, const Die& d, Face face)
+        : DiceTreeNode(die, board), m_changes(changes), m_node(d.Pos), m_face(face),
+          m_name(faceName(position, d, face)) {}
 
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -103,13 +100,14 @@ public:
         }
         // The move may open a modal box, and the client waits for this call
         // to return: play it from the event loop, as a double-click would be.
-        // By then the game may have moved on; the face then plays nothing,
-        // since its name no longer says what it would do.
+        // By then the game may have changed, a new game begun in an equal
+        // position too; the face then plays nothing, since what its name
+        // says is another game's.
         QMetaObject::invokeMethod(
             m_board,
-            [board = m_board, shown = m_shown, node = m_node, face = m_face] {
+            [board = m_board, changes = m_changes, node = m_node, face = m_face] {
                 BoardPlay* play = board->play();
-                if (play && play->position() == *shown) {
+                if (play && play->changeCount() == changes) {
                     play->playFace(node, face);
                 }
             },
@@ -117,7 +115,7 @@ public:
     }
 
 private:
-    Shown m_shown;
+    std::uint64_t m_changes;
     Node m_node;
     Face m_face;
     QString m_name;
@@ -267,13 +265,17 @@ private:
 
     void build() {
         const BoardPlay* play = board()->play();
-        m_shown = std::make_shared<const GameState>(play ? play->position() : GameState{});
-        m_shown->forEachDie([this](std::int16_t side, const Die& die) {
+        if (!play) {
+            return;
+        }
+        const GameState& position = play->position();
+        const std::uint64_t changes = play->changeCount();
+        position.forEachDie([&](std::int16_t side, const Die& die) {
             auto* dieNode = new DieAccessible(this, board(), side, die);
             m_ids.push_back(QAccessible::registerAccessibleInterface(dieNode));
             m_dice.push_back(dieNode);
-            for (Face face : Directions) {
-                auto* faceNode = new FaceAccessible(dieNode, board(), m_shown, die, face);
+            for (Face face : FacesOnScreen) {
+                auto* faceNode = new FaceAccessible(dieNode, board(), position, changes, die, face);
                 m_ids.push_back(QAccessible::registerAccessibleInterface(faceNode));
                 dieNode->addFace(faceNode);
             }
@@ -326,7 +328,6 @@ private:
 
     QObject m_context;       // ends the connection to the board with this object
     bool m_outdated = false; // redrawn while no client listened
-    Shown m_shown;
     std::vector<DieAccessible*> m_dice;
     std::vector<QAccessible::Id> m_ids; // the dice and their faces
 };
