@@ -4,9 +4,12 @@
 #include "UiTestSupport.h"
 
 #include "platform/QtDialogs.h"
+#include "tests/common/Positions.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardSurface.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace tarvok::test {
@@ -151,6 +154,142 @@ TEST_F(Keyboard, SpaceOrEnterPlaysTheFocusedFaceAsADoubleClickDoes) {
             }
         }
     }
+}
+
+// White on G2 lands on G1 with 1 on top: a new die. Black's C1 then fills
+// C3, the last free target of its D4 die, which goes to white. The dice in
+// the tree's order: D2, C1, G2, D4, G4.
+constexpr std::string_view NewDieThenExchange = "..... ..... ..... ..... ..... ..... .....\n"
+                                                "..... ..... ..... ..... ..... ..... .....\n"
+                                                "B6423 ..... ..... ..... ..... ..... .....\n"
+                                                "..... W1453 ..... B1453 ..... ..... .....\n"
+                                                "..... ..... ..... ..... ..... ..... .....\n"
+                                                "..... ..... ..... ..... ..... ..... .....\n"
+                                                "..... W4265 ..... W1453 ..... ..... .....\n";
+
+// After every move and every new game the keyboard is on a die of the side
+// to move, so that Space plays: the die that side was last on while it
+// still stands and is still that side's, else its first; the face kept.
+TEST_F(Keyboard, TheFocusFollowsTheTurn) {
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        FocusedFace face;
+    };
+    const Step steps[] = {
+        {"onto white's first die", [this] { keys({Qt::Key_F6}); }, {at("D2"), Face::North}},
+        {"over black's C1 to G2's east face",
+         [this] {
+             keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
+         },
+         {at("G2"), Face::East}},
+        {"a move with a new die: onto black's C1, where the keyboard was",
+         [this] {
+             dialogs.answers = {Answer::Yes};
+             keys({Qt::Key_Space});
+         },
+         {at("C1"), Face::East}},
+        {"a move with an exchange: onto white's die that moved, now on G1",
+         [this] { keys({Qt::Key_Space}); },
+         {at("G1"), Face::East}},
+        {"a move by mouse: black's die followed to C3",
+         [this] {
+             doubleClick({122, 536});
+         }, // G1's east face: 4 to G5
+         {at("C3"), Face::East}},
+        {"black's die taken away: onto black's first die",
+         [this] {
+             GameState without = state();
+             without.Board[at("C3")] = Empty;
+             without.BlackDice[1] = Die{};
+             without.BlackCount = 0;
+             without.Board[at("A7")] = Black;
+             without.BlackDice[1] = {{1, 2, 4, 5, 3}, at("A7")};
+             without.BlackCount = 1;
+             setPosition(without);
+         },
+         {at("A7"), Face::East}},
+        {"a new game by mouse: black's first die, the face kept",
+         [this] {
+             newGame(5, 3); // white begins
+             keys({Qt::Key_F6});
+         },
+         {at("G1"), Face::East}},
+    };
+    setPosition(NewDieThenExchange);
+    control("New")->setFocus();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(focused(), step.face);
+        const FacePlay play = state().whatFaceDoes(step.face.node, Face::North);
+        EXPECT_NE(play.result, PlayResult::NotToMove) << "a die of the side to move";
+    }
+}
+
+// F6 onto the empty board, then a new game however it is started: the
+// keyboard is on a face, and every key works from there.
+TEST(KeyboardNewGame, EveryWayOfStartingAGameLeavesTheKeyboardOnAFace) {
+    struct Way {
+        const char* name;
+        std::function<void(Form1&)> start;
+        bool boardKeepsFocus;
+    };
+    const Way ways[] = {
+        {"Alt+N",
+         [](Form1&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier); },
+         true},
+        {"Datei, Neues Spiel", [](Form1& form) { form.findChild<QAction*>("NewGame")->trigger(); },
+         true},
+        {"the button, by mouse",
+         [](Form1& form) {
+             QTest::mouseClick(form.findChild<QPushButton*>("New"), Qt::LeftButton);
+         },
+         false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ScriptedDialogs dialogs = windowDialogs();
+        ChosenRandom random;
+        Form1 form(dialogs, random.source());
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        auto* board = static_cast<BoardSurface*>(form.centralWidget());
+        QTest::keyClick(form.findChild<QPushButton*>("New"), Qt::Key_F6);
+        ASSERT_TRUE(board->hasFocus());
+
+        random.push({startingNumber(3), startingNumber(5)}); // black begins
+        way.start(form);
+        ASSERT_TRUE(QTest::qWaitFor([&form] { return form.game().WhiteCount == 1; }));
+        EXPECT_EQ(board->hasFocus(), way.boardKeepsFocus);
+        if (!way.boardKeepsFocus) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        }
+        EXPECT_EQ(board->focusedFace(), (FocusedFace{A7, Face::North}));
+        QTest::keyClick(board, Qt::Key_Right);
+        EXPECT_EQ(board->focusedFace(), (FocusedFace{G1, Face::North})) << "the next die, round";
+        QTest::keyClick(board, Qt::Key_Right);
+        EXPECT_EQ(board->focusedFace(), (FocusedFace{A7, Face::North}));
+        QTest::keyClick(board, Qt::Key_Space);
+        EXPECT_EQ(form.game().BlackDice[1].Pos, (Node{7, 6})) << "Space played north 2";
+        EXPECT_TRUE(dialogs.shown.empty());
+    }
+}
+
+// Held down, Space would play move after move, box after box.
+TEST_F(Keyboard, AHeldKeyPlaysOnce) {
+    newGame(3, 5);
+    keys({Qt::Key_F6, Qt::Key_Home}); // white's die: not to move
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(board(), &repeat);
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+    keys({Qt::Key_End, Qt::Key_Down}); // black's east: to A4
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(board(), &repeat);
+    EXPECT_EQ(state().BlackDice[1].Pos, A7);
 }
 
 TEST_F(Keyboard, AKeyWhileACommandRunsPlaysNothing) {
