@@ -507,6 +507,93 @@ TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
     }
 }
 
+// A box takes the keyboard away; the offscreen platform gives it back only
+// when the test says so. A move that asks where its new die goes plays with
+// the box taking the focus, as a real one does.
+class Announcements : public Accessibility {
+protected:
+    void SetUp() override {
+        Accessibility::SetUp();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        control("New")->setFocus();
+        announcement = form.findChild<QWidget*>("Announcement");
+        ASSERT_NE(announcement, nullptr);
+    }
+
+    // White's G2 onto G1, Ja: a new die on A1; the box keeps the focus.
+    void moveWithABox() {
+        setPosition(NewDieThenExchange);
+        dialogs.answers = {Answer::Yes};
+        dialogs.during = [] { QApplication::focusWidget()->clearFocus(); };
+        form.playFace(at("G2"), Face::East);
+        ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    }
+
+    QWidget* announcement = nullptr;
+    const QString afterTheBox = "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: "
+                                "Weißer Würfel A1, oben 1. Schwarz am Zug.";
+    const QString afterThePress =
+        "Schwarzer Würfel C1 nach C3, oben 5. Ausgetauscht: Weißer Würfel D4, oben 1. "
+        "Weiß am Zug.";
+};
+
+TEST_F(Announcements, WaitForTheFocusToComeBackToThisWindow) {
+    const QString before = announcement->accessibleName();
+    moveWithABox();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announcement->accessibleName(), before) << "said while the focus is away";
+
+    // Another window of the program takes the keyboard first.
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announcement->accessibleName(), before) << "said while another window has the focus";
+
+    QApplication::setActiveWindow(&form);
+    control("New")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announcement->accessibleName(), afterTheBox);
+}
+
+TEST_F(Announcements, TheNewestResultWins) {
+    ListeningClient listener;
+    moveWithABox();
+    // Pressed by a screen reader while the window is not yet active again:
+    // no box, so said at once.
+    play("Schwarzer Würfel C1, oben 6", "Ost 2: nach C3");
+    EXPECT_EQ(announcement->accessibleName(), afterThePress);
+    QApplication::setActiveWindow(&form);
+    control("New")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announcement->accessibleName(), afterThePress) << "the older result said last";
+    EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 1);
+}
+
+TEST_F(Announcements, APressWhileTheWindowHasNoFocusIsSaidAtOnce) {
+    setPosition(NewDieThenExchange, Black);
+    QApplication::focusWidget()->clearFocus();
+    play("Schwarzer Würfel C1, oben 6", "Ost 2: nach C3");
+    EXPECT_EQ(announcement->accessibleName(), afterThePress);
+}
+
+// A face read, then a new game in the same pass of the event loop, with the
+// same starting numbers: the position is equal, but the game is another.
+TEST_F(Accessibility, APressNeverPlaysInAGameBegunAfterItsFaceWasRead) {
+    newGame(3, 5);
+    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: nach F7");
+    press(south);
+    random.push({startingNumber(3), startingNumber(5)});
+    control<QPushButton>("New")->click();
+    const GameState fresh = state();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state(), fresh);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(Accessibility, SendsNothingWhileNoClientListensAndCatchesUpWhenOneDoes) {
     ASSERT_TRUE(dice().empty()) << "the tree is there, without dice yet";
     platformAccessibility()->setActive(false);
