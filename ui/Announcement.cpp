@@ -22,17 +22,9 @@ void Announcement::sayWhenFocusIsBack(const QString& text) {
             return;
         }
         disconnect(m_focusBack);
-        // Queued behind the focus's own news, which a screen reader reads
-        // first. A newer text said meanwhile has taken the waiting one's
-        // place.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!m_waiting.isEmpty()) {
-                    present(std::exchange(m_waiting, {}));
-                }
-            },
-            Qt::QueuedConnection);
+        // Now, before the toolkit tells of the focused object: a screen
+        // reader then reads the result first and the focus after it.
+        present(std::exchange(m_waiting, {}));
     });
 }
 

@@ -352,18 +352,19 @@ void Form1::exclusively(const std::function<void()>& command) {
     updateCursor();
 }
 
-// Once per command, however often it redrew on its way: the board, its
-// tree and its keyboard follow the game, and a screen reader hears what
-// happened, all read from the game's record of it.
+// Once per command, however often it redrew on its way: a screen reader
+// hears what happened, and then the board, its tree and its keyboard follow
+// the game, so that the face the keyboard lands on is read after the result.
+// Both read the game's record of what it did.
 void Form1::followGame(bool focusAway) {
     const std::optional<MoveRecord>& move = m_game.lastMove();
-    m_surface->tellRedrawn(move ? &*move : nullptr);
     const QString said = move ? describeMove(*move) : describeNewGame(m_game);
     if (focusAway) {
         m_announcer->sayWhenFocusIsBack(said);
     } else {
         m_announcer->say(said);
     }
+    m_surface->tellRedrawn(move ? &*move : nullptr);
 }
 
 // Drawing. The faces are drawn without handing control to the event loop in

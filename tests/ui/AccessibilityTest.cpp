@@ -559,6 +559,47 @@ TEST_F(Announcements, WaitForTheFocusToComeBackToThisWindow) {
     EXPECT_EQ(announcement->accessibleName(), afterTheBox);
 }
 
+// A player hears what happened first, then the face the keyboard is on:
+// also after a box, once the focus is back.
+TEST_F(Announcements, TheResultComesBeforeTheFaceTheKeyboardLandsOn) {
+    auto heardInOrder = [this](const ListeningClient& listener, const QString& face) {
+        int shown = -1;
+        int focused = -1;
+        for (int i = 0; i < int(listener.events.size()); ++i) {
+            const ListeningClient::Event& e = listener.events[i];
+            if (e.object == announcement && e.type == QAccessible::ObjectShow && shown < 0) {
+                shown = i;
+            }
+            if (!e.object && e.type == QAccessible::Focus && e.name == face && focused < 0) {
+                focused = i;
+            }
+        }
+        EXPECT_GE(shown, 0) << "no result said";
+        EXPECT_GE(focused, 0) << "no face told";
+        EXPECT_LT(shown, focused);
+    };
+    setPosition(NewDieThenExchange);
+    QTest::keyClick(control("New"), Qt::Key_F6); // white's D2
+    QTest::keyClick(client(), Qt::Key_Right);
+    QTest::keyClick(client(), Qt::Key_Right); // G2, north
+    QTest::keyClick(client(), Qt::Key_Down);  // east 6: onto G1, a new die
+    {
+        ListeningClient listener;
+        dialogs.answers = {Answer::Yes};
+        dialogs.during = [] { QApplication::focusWidget()->clearFocus(); };
+        QTest::keyClick(client(), Qt::Key_Space);
+        client()->setFocus(); // back from the box
+        QCoreApplication::processEvents();
+        heardInOrder(listener, "Ost 2: nach C3");
+    }
+    {
+        ListeningClient listener;
+        QTest::keyClick(client(), Qt::Key_Space); // black's C1 to C3
+        QCoreApplication::processEvents();
+        heardInOrder(listener, "Ost 4: nach G5");
+    }
+}
+
 TEST_F(Announcements, TheNewestResultWins) {
     ListeningClient listener;
     moveWithABox();
