@@ -155,16 +155,6 @@ protected:
     }
 };
 
-// White on G2 lands on G1 with 1 on top: a new die. Black's C1 then fills
-// C3, the last free target of its D4 die (G4, D2, C3): an exchange.
-constexpr std::string_view NewDieThenExchange = "..... ..... ..... ..... ..... ..... .....\n"
-                                                "..... ..... ..... ..... ..... ..... .....\n"
-                                                "B6423 ..... ..... ..... ..... ..... .....\n"
-                                                "..... W1453 ..... B1453 ..... ..... .....\n"
-                                                "..... ..... ..... ..... ..... ..... .....\n"
-                                                "..... ..... ..... ..... ..... ..... .....\n"
-                                                "..... W4265 ..... W1453 ..... ..... .....\n";
-
 TEST_F(Accessibility, NamesEveryControlAndReadsTheTurnIndicatorAsRadioButtons) {
     struct Control {
         const char* name;

@@ -156,17 +156,6 @@ TEST_F(Keyboard, SpaceOrEnterPlaysTheFocusedFaceAsADoubleClickDoes) {
     }
 }
 
-// White on G2 lands on G1 with 1 on top: a new die. Black's C1 then fills
-// C3, the last free target of its D4 die, which goes to white. The dice in
-// the tree's order: D2, C1, G2, D4, G4.
-constexpr std::string_view NewDieThenExchange = "..... ..... ..... ..... ..... ..... .....\n"
-                                                "..... ..... ..... ..... ..... ..... .....\n"
-                                                "B6423 ..... ..... ..... ..... ..... .....\n"
-                                                "..... W1453 ..... B1453 ..... ..... .....\n"
-                                                "..... ..... ..... ..... ..... ..... .....\n"
-                                                "..... ..... ..... ..... ..... ..... .....\n"
-                                                "..... W4265 ..... W1453 ..... ..... .....\n";
-
 // After every move and every new game the keyboard is on a die of the side
 // to move, so that Space plays: the die that side was last on while it
 // still stands and is still that side's, else its first; the face kept.

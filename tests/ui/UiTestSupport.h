@@ -56,6 +56,17 @@ inline void setPosition(Form1& form, std::string_view text, std::int16_t side = 
     setPosition(form, *position);
 }
 
+// White on G2 lands on G1 with 1 on top: a new die. Black's C1 then fills
+// C3, the last free target of its D4 die (G4, D2, C3): an exchange. The
+// dice in the tree's order: D2, C1, G2, D4, G4.
+constexpr std::string_view NewDieThenExchange = "..... ..... ..... ..... ..... ..... .....\n"
+                                                "..... ..... ..... ..... ..... ..... .....\n"
+                                                "B6423 ..... ..... ..... ..... ..... .....\n"
+                                                "..... W1453 ..... B1453 ..... ..... .....\n"
+                                                "..... ..... ..... ..... ..... ..... .....\n"
+                                                "..... ..... ..... ..... ..... ..... .....\n"
+                                                "..... W4265 ..... W1453 ..... ..... .....\n";
+
 // Boxes as a window test scripts them: a question that the test queued no
 // answer for is answered No, as a player who declines would.
 inline ScriptedDialogs windowDialogs() {
