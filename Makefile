@@ -82,7 +82,8 @@ clean:
 
 # Built from a clean copy of the committed tree: nothing uncommitted or
 # built here goes into the package. dpkg-buildpackage leaves the .deb and
-# .changes beside that copy, in dist/.
+# .changes beside that copy, in dist/. No test sees the package's own
+# paths, so its file list is checked last.
 DIST ?= dist
 deb:
 	@scripts/install-deps --package
@@ -93,3 +94,4 @@ deb:
 	cd $(DIST)/tarvok && DEB_BUILD_OPTIONS="parallel=$(JOBS)" dpkg-buildpackage -us -uc -b
 	rm -rf $(DIST)/tarvok
 	@ls -1 $(DIST)/*.deb $(DIST)/*.changes
+	tests/install/check-deb-contents $(DIST)/tarvok_*.deb

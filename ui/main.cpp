@@ -3,8 +3,11 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (const auto status = tarvok::answerCommandLine(argc, argv, tarvok::QtOptions::Present)) {
+        return *status;
+    }
     QApplication app(argc, argv);
-    if (const auto status = tarvok::answerCommandLine()) {
+    if (const auto status = tarvok::answerCommandLine(argc, argv, tarvok::QtOptions::TakenOut)) {
         return *status;
     }
     tarvok::Program program;

@@ -40,7 +40,7 @@ TEST(InstalledLauncher, ShowsAnIconInstalledAtEverySize) {
     const QString themed = Root + QStringLiteral("/share/icons/hicolor/");
     EXPECT_TRUE(QFileInfo::exists(themed + QStringLiteral("scalable/apps/") + icon + QStringLiteral(".svg")))
         << "Icon=" << icon.toStdString();
-    for (const int size : {TARVOK_ICON_SIZES}) {
+    for (const int size : {TARVOK_DRAWN_SIZES}) {
         SCOPED_TRACE(size);
         QImageReader reader(themed + QStringLiteral("%1x%1/apps/").arg(size) + icon + QStringLiteral(".png"));
         const QImage picture = reader.read();
