@@ -35,29 +35,54 @@ constexpr int FaceUnits = 11;
 constexpr int InitialPenWidth = 1;
 constexpr int DiePenWidth = 2;
 
-struct Corner {
-    int x;
-    int y;
+// The square a face is drawn in: its outline runs from (left, top) to
+// (right(), bottom()), both included, so it is span + 1 pixels a side (23 at
+// pen width 2). Neighbouring faces share an edge.
+struct FaceSquare {
+    int left;
+    int top;
+    int span; // FaceUnits pen widths
+
+    constexpr int right() const { return left + span; }
+    constexpr int bottom() const { return top + span; }
+    // Whether the pixel lies within half a span of the square's middle: at an
+    // even span the whole square, edges included. At an odd span the middle
+    // falls between pixels and is taken at the pixel up and left of it, so
+    // the right and bottom edges fall outside. Compared doubled: nothing is
+    // rounded.
+    constexpr bool holds(int x, int y) const {
+        const auto within = [this](int offset) {
+            const int twice = 2 * (offset - span / 2);
+            return -span <= twice && twice <= span;
+        };
+        return within(x - left) && within(y - top);
+    }
 };
-// The top left corner of a face's square of a die on the node, drawn at
-// penWidth. The side faces lie one face width beyond the top face.
-constexpr Corner faceCorner(Node node, Face face, int penWidth) {
-    const int s = FaceUnits * penWidth;
+
+constexpr int faceSpan(int penWidth) {
+    return FaceUnits * penWidth;
+}
+
+// The square of a face of the die on the node, drawn at penWidth. The top
+// face is centred on FaceCentreX/Y moved by the pitches; the side faces lie
+// one span beyond it.
+constexpr FaceSquare faceSquare(Node node, Face face, int penWidth) {
+    const int s = faceSpan(penWidth);
     const int x = FaceCentreX - s / 2 + ColumnPitch * (node.column - 1);
     const int y = FaceCentreY - s / 2 + RowPitch * (node.row - 1);
     switch (face) {
     case Face::North:
-        return {x, y - s};
+        return {x, y - s, s};
     case Face::East:
-        return {x + s, y};
+        return {x + s, y, s};
     case Face::South:
-        return {x, y + s};
+        return {x, y + s, s};
     case Face::West:
-        return {x - s, y};
+        return {x - s, y, s};
     case Face::Top:
         break;
     }
-    return {x, y};
+    return {x, y, s};
 }
 
 struct Rgb {

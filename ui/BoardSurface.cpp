@@ -22,10 +22,11 @@ const QRect BoardArea(0, 0, geometry::BoardAreaWidth, geometry::BoardAreaHeight)
 // The mark of the focused face: a ring just outside its square.
 constexpr int FocusRingWidth = 2;
 QRect focusRing(const FocusedFace& face) {
-    const auto [x, y] = geometry::faceCorner(face.node, face.face, geometry::DiePenWidth);
-    const int size = geometry::FaceUnits * geometry::DiePenWidth + 1; // edges included
-    return QRect(x, y, size, size)
-        .adjusted(-FocusRingWidth, -FocusRingWidth, FocusRingWidth, FocusRingWidth);
+    const geometry::FaceSquare square =
+        geometry::faceSquare(face.node, face.face, geometry::DiePenWidth);
+    const int w = FocusRingWidth;
+    return QRect(QPoint(square.left, square.top), QPoint(square.right(), square.bottom()))
+        .adjusted(-w, -w, w, w);
 }
 
 // The pixel that holds the point, also at fractional scale factors.

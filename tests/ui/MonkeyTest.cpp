@@ -75,8 +75,8 @@ const QRgb LightGrey = qRgb(192, 192, 192);
 
 // The top left corner of a face's square at pen width 2, in client pixels.
 QPoint faceCorner(Node n, Face face) {
-    const auto [x, y] = geometry::faceCorner(n, face, geometry::DiePenWidth);
-    return {x, y};
+    const geometry::FaceSquare square = geometry::faceSquare(n, face, geometry::DiePenWidth);
+    return {square.left, square.top};
 }
 
 // The seven places a pip can take, in pen widths from the face's corner, and
@@ -302,8 +302,8 @@ private:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6,
                             chance(50) ? Qt::ShiftModifier : Qt::NoModifier);
         }
-        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
-                                       Qt::Key_Home, Qt::Key_End,   Qt::Key_Space,  Qt::Key_Space,
+        static const Qt::Key keys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
+                                       Qt::Key_Home,  Qt::Key_End,    Qt::Key_Space,  Qt::Key_Space,
                                        Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_F6};
         const Qt::Key key = keys[below(std::size(keys))];
         const std::optional<FocusedFace> face = board->focusedFace();
@@ -533,8 +533,7 @@ TEST(Monkey, PlaysWithoutAFaultAndReachesEveryFollowUp) {
               << CrowdedDice << "+ dice; most " << r.mostDice << "), " << r.boxes << " boxes ("
               << r.escapes << " by Escape), " << r.rulesWindows << " rules windows, " << r.keys
               << " keys, " << r.boardKeys << " keys on the board (" << r.movesByKey << " moves), "
-              << r.menuCommands << " menu commands, " << r.closesRefused
-              << " closes refused\n";
+              << r.menuCommands << " menu commands, " << r.closesRefused << " closes refused\n";
     ASSERT_TRUE(clean);
     if (options.events >= 2000) {
         EXPECT_GT(r.games, 1);
