@@ -12,10 +12,14 @@ namespace tarvok::geometry {
 constexpr int ClientWidth = 877;
 constexpr int ClientHeight = 597;
 
-// The part of the client area that the board's lines and marks and every
-// die lie in; right of it and below it there is only the background.
-constexpr int BoardAreaWidth = 700;
-constexpr int BoardAreaHeight = 571;
+// The mark of the focused face: a ring this wide just outside its square.
+constexpr int FocusRingWidth = 2;
+
+// The part of the client area that the board's lines and marks, every die
+// and the ring around any of its faces lie in; right of it and below it
+// there is only the background. A die on G7 reaches x 698 and y 569.
+constexpr int BoardAreaWidth = 698 + FocusRingWidth + 1;
+constexpr int BoardAreaHeight = 569 + FocusRingWidth + 1;
 
 // Node (column c, row r), both 1-based, lies at
 // (NodeX + ColumnPitch * (c - 1), NodeY + RowPitch * (r - 1)).
