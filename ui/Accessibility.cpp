@@ -21,13 +21,11 @@ namespace tarvok {
 
 namespace {
 
-constexpr int FaceSize = geometry::FaceUnits * geometry::DiePenWidth;
-
 // The square in which the face is drawn, edges included: the points at
 // which a double-click finds it.
 QRect faceSquare(Node node, Face face) {
-    const auto [x, y] = geometry::faceCorner(node, face, geometry::DiePenWidth);
-    return {QPoint(x, y), QSize(FaceSize + 1, FaceSize + 1)};
+    const geometry::FaceSquare square = geometry::faceSquare(node, face, geometry::DiePenWidth);
+    return {QPoint(square.left, square.top), QPoint(square.right(), square.bottom())};
 }
 
 QRect onScreen(const QWidget* board, const QRect& rect) {

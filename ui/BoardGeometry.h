@@ -12,10 +12,14 @@ namespace tarvok::geometry {
 constexpr int ClientWidth = 877;
 constexpr int ClientHeight = 597;
 
-// The part of the client area that the board's lines and marks and every
-// die lie in; right of it and below it there is only the background.
-constexpr int BoardAreaWidth = 700;
-constexpr int BoardAreaHeight = 571;
+// The mark of the focused face: a ring this wide just outside its square.
+constexpr int FocusRingWidth = 2;
+
+// The part of the client area that the board's lines and marks, every die
+// and the ring around any of its faces lie in; right of it and below it
+// there is only the background. A die on G7 reaches x 698 and y 569.
+constexpr int BoardAreaWidth = 698 + FocusRingWidth + 1;
+constexpr int BoardAreaHeight = 569 + FocusRingWidth + 1;
 
 // Node (column c, row r), both 1-based, lies at
 // (NodeX + ColumnPitch * (c - 1), NodeY + RowPitch * (r - 1)).
@@ -35,29 +39,54 @@ constexpr int FaceUnits = 11;
 constexpr int InitialPenWidth = 1;
 constexpr int DiePenWidth = 2;
 
-struct Corner {
-    int x;
-    int y;
+// The square a face is drawn in: its outline runs from (left, top) to
+// (right(), bottom()), both included, so it is span + 1 pixels a side (23 at
+// pen width 2). Neighbouring faces share an edge.
+struct FaceSquare {
+    int left;
+    int top;
+    int span; // FaceUnits pen widths
+
+    constexpr int right() const { return left + span; }
+    constexpr int bottom() const { return top + span; }
+    // Whether the pixel lies within half a span of the square's middle: at an
+    // even span the whole square, edges included. At an odd span the middle
+    // falls between pixels and is taken at the pixel up and left of it, so
+    // the right and bottom edges fall outside. Compared doubled: nothing is
+    // rounded.
+    constexpr bool holds(int x, int y) const {
+        const auto within = [this](int offset) {
+            const int twice = 2 * (offset - span / 2);
+            return -span <= twice && twice <= span;
+        };
+        return within(x - left) && within(y - top);
+    }
 };
-// The top left corner of a face's square of a die on the node, drawn at
-// penWidth. The side faces lie one face width beyond the top face.
-constexpr Corner faceCorner(Node node, Face face, int penWidth) {
-    const int s = FaceUnits * penWidth;
+
+constexpr int faceSpan(int penWidth) {
+    return FaceUnits * penWidth;
+}
+
+// The square of a face of the die on the node, drawn at penWidth. The top
+// face is centred on FaceCentreX/Y moved by the pitches; the side faces lie
+// one span beyond it.
+constexpr FaceSquare faceSquare(Node node, Face face, int penWidth) {
+    const int s = faceSpan(penWidth);
     const int x = FaceCentreX - s / 2 + ColumnPitch * (node.column - 1);
     const int y = FaceCentreY - s / 2 + RowPitch * (node.row - 1);
     switch (face) {
     case Face::North:
-        return {x, y - s};
+        return {x, y - s, s};
     case Face::East:
-        return {x + s, y};
+        return {x + s, y, s};
     case Face::South:
-        return {x, y + s};
+        return {x, y + s, s};
     case Face::West:
-        return {x - s, y};
+        return {x - s, y, s};
     case Face::Top:
         break;
     }
-    return {x, y};
+    return {x, y, s};
 }
 
 struct Rgb {

@@ -17,13 +17,69 @@ namespace {
 
 const QRect BoardArea(0, 0, geometry::BoardAreaWidth, geometry::BoardAreaHeight);
 
-// The mark of the focused face: a ring just outside its square.
-constexpr int FocusRingWidth = 2;
+// The mark of the focused face: a ring just outside its square, solid when
+// Space would move the die, broken when it would be refused. The ring of the
+// top face lies on the side faces, and one on G1 on the white start mark, so
+// its colours are fixed: each band has at least 3:1 against every colour it
+// can border, the other band's included. The dark band, 3.4:1 against both
+// black and light grey, is about as far from both as a colour can be; the
+// light band borders only the face's black outline and the dark band.
+using geometry::FocusRingWidth;
+const QColor RingDark(0, 96, 192);
+const QColor RingLight(255, 255, 255);
+// Dashes as long as the gaps, one at every corner: 27 pixels a side hold
+// five.
+constexpr int RingDash = 3;
+
 QRect focusRing(const FocusedFace& face) {
-    const auto [x, y] = geometry::faceCorner(face.node, face.face, geometry::DiePenWidth);
-    const int size = geometry::FaceUnits * geometry::DiePenWidth + 1; // edges included
-    return QRect(x, y, size, size)
-        .adjusted(-FocusRingWidth, -FocusRingWidth, FocusRingWidth, FocusRingWidth);
+    const geometry::FaceSquare square =
+        geometry::faceSquare(face.node, face.face, geometry::DiePenWidth);
+    const int w = FocusRingWidth;
+    return QRect(QPoint(square.left, square.top), QPoint(square.right(), square.bottom()))
+        .adjusted(-w, -w, w, w);
+}
+
+// The outermost `width` pixels of the rectangle.
+void paintFrame(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
+    painter.fillRect(outer.left(), outer.top(), outer.width(), width, colour);
+    painter.fillRect(outer.left(), outer.bottom() - width + 1, outer.width(), width, colour);
+    painter.fillRect(outer.left(), outer.top(), width, outer.height(), colour);
+    painter.fillRect(outer.right() - width + 1, outer.top(), width, outer.height(), colour);
+}
+
+void paintSolidRing(QPainter& painter, const QRect& ring) {
+    paintFrame(painter, ring, 1, RingDark);
+    paintFrame(painter, ring.adjusted(1, 1, -1, -1), FocusRingWidth - 1, RingLight);
+}
+
+void paintBrokenRing(QPainter& painter, const QRect& ring) {
+    const int w = FocusRingWidth;
+    for (int along = 0; along < ring.width(); along += 2 * RingDash) {
+        const int dash = std::min(RingDash, ring.width() - along);
+        painter.fillRect(ring.left() + along, ring.top(), dash, w, RingDark);
+        painter.fillRect(ring.left() + along, ring.bottom() - w + 1, dash, w, RingDark);
+        painter.fillRect(ring.left(), ring.top() + along, w, dash, RingDark);
+        painter.fillRect(ring.right() - w + 1, ring.top() + along, w, dash, RingDark);
+    }
+}
+
+// Painted on a patch of the picture and put on the screen as the picture is,
+// so that at a fractional pixel ratio its edges round as the faces' did.
+// Painted straight onto the window, whose client area may begin between two
+// device pixels, they could leave a sliver of the picture between the ring
+// and the face.
+void paintRing(QPainter& painter, const QImage& picture, const QRect& ring, bool moves) {
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect device =
+        QRectF(QPointF(ring.topLeft()) * ratio, QSizeF(ring.size()) * ratio).toAlignedRect() &
+        picture.rect();
+    QImage patch = picture.copy(device);
+    patch.setDevicePixelRatio(ratio);
+    QPainter onPatch(&patch);
+    onPatch.translate(-QPointF(device.topLeft()) / ratio);
+    (moves ? paintSolidRing : paintBrokenRing)(onPatch, ring);
+    onPatch.end();
+    painter.drawImage(QPointF(device.topLeft()) / ratio, patch);
 }
 
 // The pixel that holds the point, also at fractional scale factors.
@@ -220,15 +276,13 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
     for (const QRect& rect : event->region() - BoardArea) {
         painter.fillRect(rect, palette().window());
     }
-    // Over the picture, not in it: the mark goes with the focus.
+    // Over the picture, not in it: the mark goes with the focus, and tells
+    // what Space would do in the position shown, as the pointer does.
     if (const std::optional<FocusedFace> face = focusedFace()) {
-        const QRect ring = focusRing(*face);
-        const QColor colour = palette().color(QPalette::Highlight);
-        const int w = FocusRingWidth;
-        painter.fillRect(ring.left(), ring.top(), ring.width(), w, colour);
-        painter.fillRect(ring.left(), ring.bottom() - w + 1, ring.width(), w, colour);
-        painter.fillRect(ring.left(), ring.top(), w, ring.height(), colour);
-        painter.fillRect(ring.right() - w + 1, ring.top(), w, ring.height(), colour);
+        const bool moves =
+            m_play &&
+            m_play->position().whatFaceDoes(face->node, face->face).result == PlayResult::Moves;
+        paintRing(painter, picture(), focusRing(*face), moves);
     }
 }
 

@@ -208,8 +208,7 @@ FaceHit Form1::FaceAtPoint(int x, int y) const {
 
 bool Form1::facePlaysAt(QPoint pos) const {
     const FaceHit hit = FaceAtPoint(pos.x(), pos.y());
-    const Node node{static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row)};
-    return hit.face && m_game.whatFaceDoes(node, *hit.face).result == PlayResult::Moves;
+    return hit.face && m_game.whatFaceDoes(hit.node, *hit.face).result == PlayResult::Moves;
 }
 
 void Form1::updateCursor(QPoint pos) {
@@ -320,14 +319,13 @@ void Form1::Form1_DblClick(QPoint pos) {
 }
 
 void Form1::playFace(Node node, Face face) {
-    play(FaceHit{node.column, node.row, face});
+    play(FaceHit{node, face});
 }
 
 void Form1::play(const FaceHit& hit) {
     exclusively([this, &hit] {
         // A point in a margin names no node; the rules drop it silently.
-        m_game.MakeMove(static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row),
-                        hit.face);
+        m_game.MakeMove(hit.node.column, hit.node.row, hit.face);
         RedrawBoard();
     });
 }
@@ -376,14 +374,8 @@ void Form1::followGame(bool focusAway) {
 void Form1::RedrawBoard() {
     m_surface->clearLayer();
     m_gathered.emplace();
-    for (int slot = 1; slot <= SlotsPerSide; ++slot) {
-        if (m_game.WhiteDice[slot].Pos.column > 0) {
-            DrawDie(m_game.WhiteDice[slot], "W");
-        }
-        if (m_game.BlackDice[slot].Pos.column > 0) {
-            DrawDie(m_game.BlackDice[slot], "B");
-        }
-    }
+    m_game.forEachDie(
+        [this](std::int16_t side, const Die& die) { DrawDie(die, side == White ? "W" : "B"); });
     const std::vector<BoardSurface::Box> boxes = std::move(*m_gathered);
     m_gathered.reset();
     m_surface->drawBoxes(boxes);
@@ -399,19 +391,21 @@ void Form1::DrawDie(const Die& die, std::string_view side) {
         m_foreColor = toQColor(geometry::BlackRgb);
     }
     for (const Face face : {Face::Top, Face::North, Face::East, Face::South, Face::West}) {
-        const auto [x, y] = geometry::faceCorner(die.Pos, face, m_penWidth);
-        DisplayNumber(die.Faces[face], static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+        const geometry::FaceSquare square = geometry::faceSquare(die.Pos, face, m_penWidth);
+        DisplayNumber(die.Faces[face], static_cast<std::int16_t>(square.left),
+                      static_cast<std::int16_t>(square.top));
     }
 }
 
 void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {
     const int w = m_penWidth;
-    const int size = geometry::FaceUnits * w;
+    const geometry::FaceSquare square{CX, CY, geometry::faceSpan(w)};
     // The square and its pips, handed over together: drawn in this order.
     std::array<BoardSurface::Box, 7> boxes;
     std::size_t count = 0;
-    boxes[count++] = BoardSurface::box(QPoint(CX, CY), QPoint(CX + size, CY + size), w,
-                                       toQColor(geometry::BlackRgb), m_fillColor);
+    boxes[count++] =
+        BoardSurface::box(QPoint(square.left, square.top), QPoint(square.right(), square.bottom()),
+                          w, toQColor(geometry::BlackRgb), m_fillColor);
     if (Nr >= 1 && Nr <= 6) {
         const geometry::PipList& pips = geometry::PipTable[Nr];
         for (int i = 0; i < pips.count; ++i) {

@@ -1,10 +1,9 @@
+#include "ScreenPictures.h"
 #include "UiTestSupport.h"
 
-#include <QBackingStore>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
-#include <qpa/qplatformbackingstore.h>
 
 #include <array>
 #include <cmath>
@@ -224,28 +223,8 @@ protected:
     // The client area as the window draws it, at the screen's pixel ratio.
     Drawn seen() { return {clientPicture(form, ratio()), ratio()}; }
 
-    // What reaches the screen of the client area once every repaint asked
-    // for has: the window's backing store, which the platform shows.
-    Drawn onScreen() {
-        QApplication::processEvents();
-        return clientAreaOf(form.backingStore()->handle()->toImage());
-    }
-
-    // The client area as a repaint of the whole window would put it on the
-    // screen now. (At a fractional ratio its corner may fall between two
-    // device pixels, and the picture is placed accordingly.)
-    Drawn repaintedWindow() {
-        QImage window(form.size() * ratio(), QImage::Format_RGB32);
-        window.setDevicePixelRatio(ratio());
-        form.render(&window);
-        return clientAreaOf(window);
-    }
-
-    Drawn clientAreaOf(const QImage& window) {
-        const QRect area(client()->mapTo(&form, QPoint(0, 0)) * ratio(),
-                         client()->size() * ratio());
-        return {window.copy(area).convertToFormat(QImage::Format_RGB32), ratio()};
-    }
+    Drawn onScreen() { return {clientOnScreen(form), ratio()}; }
+    Drawn repaintedWindow() { return {clientRepainted(form), ratio()}; }
 
     void expectLines(const Drawn& picture, QRgb colour) {
         for (const LineProbe& probe : LineProbes) {

@@ -59,11 +59,10 @@ std::string judge(const GameState& start, const FaceHit& hit, const GameState& a
     if (!after.isConsistent(&why)) {
         return "inconsistent: " + why;
     }
-    const bool onNode = BoardTable::isNode(hit.column, hit.row);
-    if (!hit.face || !onNode) {
+    const Node node = hit.node;
+    if (!hit.face || !BoardTable::isNode(node.column, node.row)) {
         return after == start && shown.empty() ? "" : "a click on no face did something";
     }
-    const Node node{static_cast<std::int16_t>(hit.column), static_cast<std::int16_t>(hit.row)};
     const std::optional<Die> d = dieOn(start, node);
     std::string_view refusal;
     if (!d) {
@@ -129,17 +128,16 @@ TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
             for (int x = 0; x < geometry::ClientWidth; ++x) {
                 const FaceHit hit = form.FaceAtPoint(x, y);
                 setRules(start);
-                rules.game.MakeMove(static_cast<std::int16_t>(hit.column),
-                                    static_cast<std::int16_t>(hit.row), hit.face);
+                rules.game.MakeMove(hit.node.column, hit.node.row, hit.face);
                 ++clicks;
                 const GameState after = rules.game;
                 const std::string fault = judge(start, hit, after, rules.dialogs.shown);
-                ASSERT_EQ(fault, "")
-                    << "double-click at (" << x << ", " << y << "), face "
-                    << testing::PrintToString(hit.face) << " of column " << hit.column << ", row "
-                    << hit.row << "\nfrom" << testing::PrintToString(start);
+                ASSERT_EQ(fault, "") << "double-click at (" << x << ", " << y << "), face "
+                                     << testing::PrintToString(hit.face) << " of "
+                                     << testing::PrintToString(hit.node) << "\nfrom"
+                                     << testing::PrintToString(start);
                 const auto [known, fresh] =
-                    outcomes.try_emplace({hit.column, hit.row, hit.face}, after);
+                    outcomes.try_emplace({hit.node.column, hit.node.row, hit.face}, after);
                 ASSERT_TRUE(fresh || known->second == after) << "(" << x << ", " << y << ")";
                 moves += fresh && !(after == start) ? 1 : 0;
 

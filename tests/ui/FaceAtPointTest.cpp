@@ -1,5 +1,7 @@
 #include "ui/FaceAtPoint.h"
 
+#include "tests/common/Printers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +12,8 @@ namespace {
 struct Case {
     int x;
     int y;
-    int column;
-    int row;
+    std::int16_t column;
+    std::int16_t row;
     std::string_view letter; // as the move list writes the face; empty: no face
 };
 
@@ -25,8 +27,7 @@ void check(const Case& c, int penWidth) {
     const FaceHit hit = FaceAtPoint(c.x, c.y, penWidth);
     EXPECT_EQ(letterOfHit(hit), std::string(c.letter));
     if (!c.letter.empty()) {
-        EXPECT_EQ(hit.column, c.column);
-        EXPECT_EQ(hit.row, c.row);
+        EXPECT_EQ(hit.node, (Node{c.column, c.row}));
     }
 }
 

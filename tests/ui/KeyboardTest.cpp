@@ -1,11 +1,10 @@
 // The board by keyboard: F6 onto it and back, the arrows through dice and
-// faces, Space or Enter to play, and the mark of the focused face.
+// faces, Space or Enter to play. The mark of the focused face: FocusRingTest.
 
 #include "UiTestSupport.h"
 
 #include "platform/QtDialogs.h"
 #include "tests/common/Positions.h"
-#include "ui/BoardGeometry.h"
 #include "ui/BoardSurface.h"
 
 #include <QAction>
@@ -349,28 +348,6 @@ TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBoxAndTheResultIsSaidThe
     EXPECT_EQ(announcement->accessibleName(),
               "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, "
               "oben 1. Schwarz am Zug.");
-}
-
-TEST_F(Keyboard, MarksTheFocusedFaceOnlyWhileTheBoardHasTheFocus) {
-    newGame(3, 5);
-    const QImage before = clientPicture(form);
-    keys({Qt::Key_F6, Qt::Key_Down, Qt::Key_Down}); // black's south face: its square at (654, 67)
-    const QImage marked = clientPicture(form);
-    const QRgb highlight = form.palette().color(QPalette::Highlight).rgb();
-    const QRect square(654, 67, 23, 23); // edges included
-    const QRect ring = square.adjusted(-2, -2, 2, 2);
-    for (int y = 0; y < before.height(); ++y) {
-        for (int x = 0; x < before.width(); ++x) {
-            const bool onRing = ring.contains(x, y) && !square.contains(x, y);
-            if (onRing) {
-                ASSERT_EQ(marked.pixel(x, y), highlight) << x << ", " << y;
-            } else {
-                ASSERT_EQ(marked.pixel(x, y), before.pixel(x, y)) << x << ", " << y;
-            }
-        }
-    }
-    keys({Qt::Key_Escape});
-    EXPECT_EQ(clientPicture(form), before);
 }
 
 } // namespace

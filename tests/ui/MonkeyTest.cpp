@@ -75,8 +75,8 @@ const QRgb LightGrey = qRgb(192, 192, 192);
 
 // The top left corner of a face's square at pen width 2, in client pixels.
 QPoint faceCorner(Node n, Face face) {
-    const auto [x, y] = geometry::faceCorner(n, face, geometry::DiePenWidth);
-    return {x, y};
+    const geometry::FaceSquare square = geometry::faceSquare(n, face, geometry::DiePenWidth);
+    return {square.left, square.top};
 }
 
 // The seven places a pip can take, in pen widths from the face's corner, and
