@@ -268,7 +268,7 @@ TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
 }
 
 TEST_F(Accessibility, NamesEachFaceByWhatPressingItDoes) {
-    setPosition(NewDieThenExchange); // white to move
+    showPosition(NewDieThenExchange); // white to move
     // Its north and south targets are both G2, its diagonal C1: taken.
     EXPECT_EQ(faceNames(die("Weißer Würfel D2, oben 1")),
               QStringList({"Nord 4: Zielfeld besetzt", "Ost 5: nach D7", "Süd 3: Zielfeld besetzt",
@@ -464,7 +464,7 @@ TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
          ""},
         {"a new die",
          [this] {
-             setPosition(NewDieThenExchange);
+             showPosition(NewDieThenExchange);
              dialogs.answers = {Answer::Yes};
              form.playFace(Node{2, 7}, Face::East);
          },
@@ -475,7 +475,7 @@ TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
          "Weiß am Zug."},
         {"a new die where the moved one stood",
          [this] {
-             setPosition(position({{"A1", "W1532"}, {"G7", "B4512"}}), Black);
+             showPosition(position({{"A1", "W1532"}, {"G7", "B4512"}}), Black);
              dialogs.answers = {Answer::Yes}; // the only free corner: G7
              form.playFace(at("G7"), Face::West);
          },
@@ -513,7 +513,7 @@ protected:
 
     // White's G2 onto G1, Ja: a new die on A1; the box keeps the focus.
     void moveWithABox() {
-        setPosition(NewDieThenExchange);
+        showPosition(NewDieThenExchange);
         dialogs.answers = {Answer::Yes};
         dialogs.during = [] { QApplication::focusWidget()->clearFocus(); };
         form.playFace(at("G2"), Face::East);
@@ -568,7 +568,7 @@ TEST_F(Announcements, TheResultComesBeforeTheFaceTheKeyboardLandsOn) {
         EXPECT_GE(focused, 0) << "no face told";
         EXPECT_LT(shown, focused);
     };
-    setPosition(NewDieThenExchange);
+    showPosition(NewDieThenExchange);
     QTest::keyClick(control("New"), Qt::Key_F6); // white's D2
     QTest::keyClick(client(), Qt::Key_Right);
     QTest::keyClick(client(), Qt::Key_Right); // G2, north
@@ -605,7 +605,7 @@ TEST_F(Announcements, TheNewestResultWins) {
 }
 
 TEST_F(Announcements, APressWhileTheWindowHasNoFocusIsSaidAtOnce) {
-    setPosition(NewDieThenExchange, Black);
+    showPosition(NewDieThenExchange, Black);
     QApplication::focusWidget()->clearFocus();
     play("Schwarzer Würfel C1, oben 6", "Ost 2: nach C3");
     EXPECT_EQ(announcement->accessibleName(), afterThePress);
@@ -643,7 +643,7 @@ TEST_F(Accessibility, SendsNothingWhileNoClientListensAndCatchesUpWhenOneDoes) {
 }
 
 TEST_F(Accessibility, ShortGamePlayedByPressesBringsInANewDieAndExchanges) {
-    setPosition(NewDieThenExchange);
+    showPosition(NewDieThenExchange);
     dialogs.answers = {Answer::Yes}; // the new die to the top left
 
     play("Weißer Würfel G2, oben 4", "Ost 6: nach G1");

@@ -341,7 +341,7 @@ TEST_F(BoardPicture, ShowsASixAsTwoUprightColumns) {
     newGame(3, 5);
     GameState position = state();
     position.WhiteDice[1].Faces = {6, 2, 3, 5, 4};
-    setPosition(position);
+    showPosition(position);
     const Drawn picture = seen();
     expectFace(picture, 78, 525, 6, WhiteDie);
     EXPECT_EQ(picture.pixel(78 + 5, 525 + 11), BlackRgb);     // middle of the left column
@@ -366,7 +366,7 @@ TEST_F(BoardPicture, DrawsEveryDieInItsSideColourAtItsNode) {
     position.BlackDice[2] = Die{{5, 6, 4, 1, 3}, {1, 1}};
     position.BlackCount = 2;
     position.Board(1, 1) = Black;
-    setPosition(position);
+    showPosition(position);
     const Drawn picture = seen();
     expectDiceOf(position, picture);
     EXPECT_EQ(picture.pixel(698, 536), BlackRgb);  // G7's east face reaches x 698
@@ -382,7 +382,7 @@ TEST_F(BoardPicture, DrawsEveryDieInItsSideColourAtItsNode) {
 TEST_F(BoardPicture, ClearsTheOldCrossAfterAMoveAndShowsTheLinesUnderIt) {
     for (bool paintBetween : {true, false}) {
         SCOPED_TRACE(paintBetween ? "painted between" : "not painted between");
-        setPosition(GameState{});
+        showPosition(GameState{});
         newGame(3, 5);
         if (paintBetween) {
             onScreen();
@@ -424,8 +424,8 @@ TEST_F(BoardPicture, BringsBackTheBareBoardPixelForPixelWhereverTheDiceStood) {
                 {static_cast<std::int16_t>(1 + node % 7), static_cast<std::int16_t>(1 + node / 7)}};
             (i % 2 ? position.BlackDice : position.WhiteDice)[1 + i / 2] = die;
         }
-        setPosition(position);
-        setPosition(GameState{});
+        showPosition(position);
+        showPosition(GameState{});
         EXPECT_EQ(clientPicture(form, ratio), bare) << "dice from node " << first;
     }
 }
@@ -477,7 +477,7 @@ TEST_F(BoardPicture, RepaintsNeitherButtonsNorFrameWhenADieMoves) {
     moved.Board(7, 1) = -1;
     moved.Board(7, 6) = Black;
     moved.BlackDice[1].Pos = {7, 6};
-    setPosition(moved);
+    showPosition(moved);
     const Drawn screen = onScreen();
     EXPECT_GE(counter.paints[client()], 1);
     for (const char* name : beside) {
@@ -499,7 +499,7 @@ TEST_F(BoardPicture, DrawsNothingWhenBothListsAreFree) {
     const QRect board(0, 0, 720, 597); // left of the turn indicator, which keeps its state
     const QImage empty = seen().copy(board);
     newGame(3, 5);
-    setPosition(GameState{});
+    showPosition(GameState{});
     EXPECT_EQ(seen().copy(board), empty);
 }
 

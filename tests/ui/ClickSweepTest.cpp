@@ -118,7 +118,7 @@ TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
         GameState start = *parsed;
         start.SideToMove = sweep.side;
         ASSERT_TRUE(start.isConsistent());
-        setPosition(start);
+        showPosition(start);
 
         // The outcome of each face once, so that every pixel of one face
         // must give the same.
@@ -142,7 +142,7 @@ TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
                 moves += fresh && !(after == start) ? 1 : 0;
 
                 if ((y * geometry::ClientWidth + x) % SampleStride == 0) {
-                    setPosition(start);
+                    showPosition(start);
                     doubleClick({x, y});
                     ++handled;
                     ASSERT_EQ(state(), after) << "the real handler at (" << x << ", " << y << ")";

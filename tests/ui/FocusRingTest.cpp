@@ -245,7 +245,7 @@ TEST_F(FocusRing, IsSolidWhereSpaceMovesTheDieAndBrokenWhereItIsRefused) {
     std::set<QRgb> bordered;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setPosition(c.position, c.side);
+        showPosition(c.position, c.side);
         control("New")->setFocus();
         const Screen plain = screen();
         focusOn(c.node, c.face);
@@ -268,7 +268,7 @@ TEST_F(FocusRing, IsSolidWhereSpaceMovesTheDieAndBrokenWhereItIsRefused) {
 // Whatever key moves the face, the screen shows what a repaint of the whole
 // window would: no ring where the focus was.
 TEST_F(FocusRing, LeavesNoRingBehindOnTheScreen) {
-    setPosition(TwoDice, Black);
+    showPosition(TwoDice, Black);
     control("New")->setFocus();
     const std::pair<const char*, Qt::Key> keys[] = {
         {"F6", Qt::Key_F6},     {"Down", Qt::Key_Down}, {"Right", Qt::Key_Right},
@@ -286,7 +286,7 @@ TEST_F(FocusRing, LeavesNoRingBehindOnTheScreen) {
 // has changed under it: after a move, when the keyboard has gone on to the
 // side now to move, and when a die comes to stand on the face's target.
 TEST_F(FocusRing, ChangesItsLookWithThePositionUnderIt) {
-    setPosition(TwoDice, Black);
+    showPosition(TwoDice, Black);
     focusOn(A7, Face::South);
     key(Qt::Key_Space);
     ASSERT_EQ(board()->focusedFace(), (FocusedFace{G1, Face::South})) << "on to white, to move";
@@ -301,7 +301,7 @@ TEST_F(FocusRing, ChangesItsLookWithThePositionUnderIt) {
     position.WhiteDice[++position.WhiteCount] = {{3, 2, 1, 5, 6}, C1};
     position.Board[C1] = White;
     focusOn(G1, Face::South);
-    setPosition(position);
+    showPosition(position);
     ASSERT_EQ(board()->focusedFace(), (FocusedFace{G1, Face::South}));
     EXPECT_EQ(clientOnScreen(form), clientRepainted(form));
     const Screen taken = screen();

@@ -194,7 +194,7 @@ TEST_F(Keyboard, TheFocusFollowsTheTurn) {
              without.Board[at("A7")] = Black;
              without.BlackDice[1] = {{1, 2, 4, 5, 3}, at("A7")};
              without.BlackCount = 1;
-             setPosition(without);
+             showPosition(without);
          },
          {at("A7"), Face::East}},
         {"a new game by mouse: black's first die, the face kept",
@@ -204,7 +204,7 @@ TEST_F(Keyboard, TheFocusFollowsTheTurn) {
          },
          {at("G1"), Face::East}},
     };
-    setPosition(NewDieThenExchange);
+    showPosition(NewDieThenExchange);
     control("New")->setFocus();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -326,13 +326,13 @@ TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBoxAndTheResultIsSaidThe
 
     // A move that asks where its new die goes: its result is said once the
     // focus is back, after a screen reader has read the face again.
-    setPosition(form, "..... ..... ..... ..... ..... ..... B1532\n"
-                      "..... ..... ..... ..... ..... ..... .....\n"
-                      "..... ..... ..... ..... ..... ..... .....\n"
-                      "..... ..... ..... ..... ..... ..... .....\n"
-                      "..... ..... ..... ..... ..... ..... .....\n"
-                      "..... ..... ..... ..... ..... ..... .....\n"
-                      "..... W4265 ..... ..... ..... ..... .....");
+    showPosition(form, "..... ..... ..... ..... ..... ..... B1532\n"
+                       "..... ..... ..... ..... ..... ..... .....\n"
+                       "..... ..... ..... ..... ..... ..... .....\n"
+                       "..... ..... ..... ..... ..... ..... .....\n"
+                       "..... ..... ..... ..... ..... ..... .....\n"
+                       "..... ..... ..... ..... ..... ..... .....\n"
+                       "..... W4265 ..... ..... ..... ..... .....");
     QTest::keyClick(board, Qt::Key_Escape);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6); // white's G2, north
     QTest::keyClick(board, Qt::Key_Down);                     // east 6: onto G1 with 1 on top

@@ -72,13 +72,13 @@ TEST_F(Pointer, ShowsTheHandOnlyOnFacesOfTheSideToMove) {
 TEST_F(Pointer, ShowsTheArrowOnAFaceWhoseTargetIsOccupied) {
     // White to move: its die on G1 reaches C1, black's, both north (4) and
     // south (3, around the edge); east, west and the diagonal land.
-    setPosition("..... ..... ..... ..... ..... ..... .....\n"
-                "..... ..... ..... ..... ..... ..... .....\n"
-                "B1532 ..... ..... ..... ..... ..... .....\n"
-                "..... ..... ..... ..... ..... ..... .....\n"
-                "..... ..... ..... ..... ..... ..... .....\n"
-                "..... ..... ..... ..... ..... ..... .....\n"
-                "W1453 ..... ..... ..... ..... ..... .....");
+    showPosition("..... ..... ..... ..... ..... ..... .....\n"
+                 "..... ..... ..... ..... ..... ..... .....\n"
+                 "B1532 ..... ..... ..... ..... ..... .....\n"
+                 "..... ..... ..... ..... ..... ..... .....\n"
+                 "..... ..... ..... ..... ..... ..... .....\n"
+                 "..... ..... ..... ..... ..... ..... .....\n"
+                 "W1453 ..... ..... ..... ..... ..... .....");
     expectCursors({
         {"north, onto C1", {89, 514}, Arrow},
         {"south, around the edge onto C1", {89, 558}, Arrow},

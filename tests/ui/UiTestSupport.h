@@ -44,16 +44,16 @@ inline double startingNumber(int number) {
 
 // Puts the position on the board as the game's own, draws it and tells the
 // board, as a command that changed it would.
-inline void setPosition(Form1& form, const GameState& position) {
+inline void showPosition(Form1& form, const GameState& position) {
     static_cast<GameState&>(form.game()) = position;
     form.RedrawBoard();
     static_cast<BoardSurface*>(form.centralWidget())->tellRedrawn();
 }
-inline void setPosition(Form1& form, std::string_view text, std::int16_t side = White) {
+inline void showPosition(Form1& form, std::string_view text, std::int16_t side = White) {
     std::optional<GameState> position = parsePosition(text);
     ASSERT_TRUE(position.has_value()) << text;
     position->SideToMove = side;
-    setPosition(form, *position);
+    showPosition(form, *position);
 }
 
 // White on G2 lands on G1 with 1 on top: a new die. Black's C1 then fills
@@ -187,9 +187,9 @@ protected:
 
     GameState state() const { return form.game(); }
 
-    void setPosition(const GameState& position) { test::setPosition(form, position); }
-    void setPosition(std::string_view text, std::int16_t side = White) {
-        test::setPosition(form, text, side);
+    void showPosition(const GameState& position) { test::showPosition(form, position); }
+    void showPosition(std::string_view text, std::int16_t side = White) {
+        test::showPosition(form, text, side);
     }
 
     ScriptedDialogs dialogs = windowDialogs();
