@@ -1,5 +1,6 @@
 #include "ui/BoardSurface.h"
 
+#include <QBrush>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -27,8 +28,7 @@ const QRect BoardArea(0, 0, geometry::BoardAreaWidth, geometry::BoardAreaHeight)
 using geometry::FocusRingWidth;
 const QColor RingDark(0, 96, 192);
 const QColor RingLight(255, 255, 255);
-// Dashes as long as the gaps, one at every corner: 27 pixels a side hold
-// five.
+// 27 pixels a side hold five dashes, one at each end.
 constexpr int RingDash = 3;
 
 QRect focusRing(const FocusedFace& face) {
@@ -39,37 +39,49 @@ QRect focusRing(const FocusedFace& face) {
         .adjusted(-w, -w, w, w);
 }
 
-// The outermost `width` pixels of the rectangle.
-void paintFrame(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
-    painter.fillRect(outer.left(), outer.top(), outer.width(), width, colour);
-    painter.fillRect(outer.left(), outer.bottom() - width + 1, outer.width(), width, colour);
-    painter.fillRect(outer.left(), outer.top(), width, outer.height(), colour);
-    painter.fillRect(outer.right() - width + 1, outer.top(), width, outer.height(), colour);
-}
-
-void paintSolidRing(QPainter& painter, const QRect& ring) {
-    paintFrame(painter, ring, 1, RingDark);
-    paintFrame(painter, ring.adjusted(1, 1, -1, -1), FocusRingWidth - 1, RingLight);
-}
-
-void paintBrokenRing(QPainter& painter, const QRect& ring) {
-    const int w = FocusRingWidth;
-    for (int along = 0; along < ring.width(); along += 2 * RingDash) {
-        const int dash = std::min(RingDash, ring.width() - along);
-        painter.fillRect(ring.left() + along, ring.top(), dash, w, RingDark);
-        painter.fillRect(ring.left() + along, ring.bottom() - w + 1, dash, w, RingDark);
-        painter.fillRect(ring.left(), ring.top() + along, w, dash, RingDark);
-        painter.fillRect(ring.right() - w + 1, ring.top() + along, w, dash, RingDark);
+// Dashes as long as the gaps, from every corner: a tile of one dash with
+// gaps right of and below it, laid from the ring's corner.
+QBrush ringDashes() {
+    QImage tile(2 * RingDash, 2 * RingDash, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    for (int y = 0; y < RingDash; ++y) {
+        for (int x = 0; x < RingDash; ++x) {
+            tile.setPixelColor(x, y, RingDark);
+        }
     }
+    return QBrush(tile);
 }
 
-// Painted on a patch of the picture and put on the screen as the picture is,
-// so that at a fractional pixel ratio its edges round as the faces' did.
-// Painted straight onto the window, whose client area may begin between two
-// device pixels, they could leave a sliver of the picture between the ring
-// and the face.
+// Solid, a dark band around a light one, or broken, dark dashes only. Each
+// is filled over the face as well, which is then put back from the picture:
+// a fill costs more than the few pixels of a band or a dash.
+void paintRingOver(QPainter& painter, const QImage& picture, const QRect& ring, bool moves) {
+    static const QBrush dashes = ringDashes();
+    if (moves) {
+        painter.fillRect(ring, RingDark);
+        painter.fillRect(ring.adjusted(1, 1, -1, -1), RingLight);
+    } else {
+        painter.setBrushOrigin(ring.topLeft());
+        painter.fillRect(ring, dashes);
+    }
+    const int w = FocusRingWidth;
+    const QRect square = ring.adjusted(w, w, -w, -w);
+    const qreal ratio = picture.devicePixelRatio();
+    painter.drawImage(QRectF(square), picture,
+                      QRectF(QPointF(square.topLeft()) * ratio, QSizeF(square.size()) * ratio));
+}
+
+// At a fractional pixel ratio the client area may begin between two device
+// pixels of the window, and a ring painted straight onto it could round
+// otherwise than the faces in the picture did, leaving a sliver between the
+// two. There it is painted on a patch of the picture, put on the screen as
+// the picture is.
 void paintRing(QPainter& painter, const QImage& picture, const QRect& ring, bool moves) {
     const qreal ratio = picture.devicePixelRatio();
+    if (ratio == std::floor(ratio)) {
+        paintRingOver(painter, picture, ring, moves);
+        return;
+    }
     const QRect device =
         QRectF(QPointF(ring.topLeft()) * ratio, QSizeF(ring.size()) * ratio).toAlignedRect() &
         picture.rect();
@@ -77,7 +89,7 @@ void paintRing(QPainter& painter, const QImage& picture, const QRect& ring, bool
     patch.setDevicePixelRatio(ratio);
     QPainter onPatch(&patch);
     onPatch.translate(-QPointF(device.topLeft()) / ratio);
-    (moves ? paintSolidRing : paintBrokenRing)(onPatch, ring);
+    paintRingOver(onPatch, picture, ring, moves);
     onPatch.end();
     painter.drawImage(QPointF(device.topLeft()) / ratio, patch);
 }

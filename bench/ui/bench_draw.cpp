@@ -1,10 +1,10 @@
 // Drawing a full board: fourteen dice, every face with pips, and the paint
 // of the client area that shows them, beside the floor that any paint of
 // the client area costs: copying an opaque image of its size. And the
-// pointer moving over that board. The board installs its accessibility, as
-// in the program: a redraw with no client that ever asked pays nothing for
-// it, and a client that reads the whole tree after a move pays what
-// ReadTreeAfterEachMove measures.
+// pointer and the keyboard's focus moving over that board. The board
+// installs its accessibility, as in the program: a redraw with no client
+// that ever asked pays nothing for it, and a client that reads the whole
+// tree after a move pays what ReadTreeAfterEachMove measures.
 
 #include "game/Notation.h"
 #include "ui/BoardGeometry.h"
@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -141,6 +142,29 @@ void PointerMoveAcrossTheBoard(benchmark::State& state) {
     }
 }
 
+// The keyboard on the board: an arrow key moves the focus to the next face
+// of white's first die, and the old and the new ring are repainted, as on
+// screen. Every face moves (refused:0), or none does, black being to move.
+void ArrowKeyAndRepaint(benchmark::State& state) {
+    Window window;
+    auto* surface = static_cast<BoardSurface*>(window.surface());
+    QApplication::setActiveWindow(&window.form);
+    surface->enterFrom(nullptr);
+    QCoreApplication::processEvents();
+    if (!surface->focusedFace()) {
+        state.SkipWithError("the board did not take the focus");
+        return;
+    }
+    if (state.range(0) != 0) {
+        window.form.game().SideToMove = Black;
+    }
+    for (auto _ : state) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(surface, &down);
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
 // Every name a screen reader can read on the board: the description, the
 // dice and their faces.
 int readTree(QAccessibleInterface* board) {
@@ -195,6 +219,7 @@ BENCHMARK(PaintUnchangedWithChildren)->Apply(inMicroseconds);
 BENCHMARK(RedrawBoardAndPaint)->Apply(inMicroseconds);
 BENCHMARK(RedrawBoardAndRepaint)->Apply(inMicroseconds);
 BENCHMARK(RedrawBoardOnly)->Apply(inMicroseconds);
+BENCHMARK(ArrowKeyAndRepaint)->ArgName("refused")->Arg(0)->Arg(1)->Apply(inMicroseconds);
 
 BENCHMARK(PointerMoveAcrossTheBoard)->Apply(medianOfTen);
 BENCHMARK(ReadTreeAfterEachMove)->Apply(inMicroseconds);
