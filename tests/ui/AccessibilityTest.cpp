@@ -398,9 +398,7 @@ TEST_F(Accessibility, CountsTheControlsAfterTheDiceAndAnswersEveryIndex) {
 
 TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
     newGame(3, 5); // black begins
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    control("New")->setFocus();
+    activate();
     ListeningClient listener;
     struct Step {
         Qt::Key key;
@@ -504,9 +502,7 @@ class Announcements : public Accessibility {
 protected:
     void SetUp() override {
         Accessibility::SetUp();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        control("New")->setFocus();
+        activate();
         announcement = form.findChild<QWidget*>("Announcement");
         ASSERT_NE(announcement, nullptr);
     }

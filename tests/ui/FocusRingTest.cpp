@@ -194,8 +194,7 @@ class FocusRing : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        activate();
     }
 
     BoardSurface* board() { return static_cast<BoardSurface*>(client()); }

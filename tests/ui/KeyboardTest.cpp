@@ -20,9 +20,7 @@ class Keyboard : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        control("New")->setFocus();
+        activate();
     }
 
     BoardSurface* board() { return static_cast<BoardSurface*>(client()); }

@@ -167,6 +167,14 @@ protected:
 
     QWidget* client() { return form.centralWidget(); }
 
+    // The window active, with the keyboard on the New button, as a player
+    // finds it. The offscreen platform leaves that to the test.
+    void activate() {
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        control("New")->setFocus();
+    }
+
     template <typename W = QWidget> W* control(const char* name) {
         W* found = form.findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
