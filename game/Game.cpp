@@ -167,7 +167,7 @@ void Game::ThrowDice() {
     AddDie(startingDie(black), A7.column, A7.row, Black);
 
     SideToMove = black > white ? Black : White;
-    m_lastMove.reset();
+    m_moved = false;
     ++m_changes;
     m_view->ShowSideToMove(SideToMove);
 }
@@ -289,7 +289,7 @@ FacePlay GameState::whatFaceDoes(Node node, Face face) const {
 }
 
 void Game::MakeMove(std::int16_t column, std::int16_t row, std::optional<Face> face) {
-    m_lastMove.reset();
+    m_moved = false;
     if (!face) {
         return;
     }
@@ -319,8 +319,17 @@ void Game::MakeMove(std::int16_t column, std::int16_t row, std::optional<Face> f
     dice(side)[play.slot] = moved;
     Board[moved.Pos] = side;
     ++m_changes;
-    m_lastMove = MoveRecord{side, Node{column, row}, *face, moved, {}, {}, {}, {}};
-    m_recording = &*m_lastMove;
+    // Field by field: the lists keep their room from move to move.
+    m_lastMove.side = side;
+    m_lastMove.from = Node{column, row};
+    m_lastMove.face = *face;
+    m_lastMove.moved = moved;
+    m_lastMove.answer.reset();
+    m_lastMove.newDie.reset();
+    m_lastMove.exchanged.clear();
+    m_lastMove.winners.clear();
+    m_moved = true;
+    m_recording = &m_lastMove;
 
     OfferNewDie(moved, side);
     m_view->RedrawBoard();

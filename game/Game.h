@@ -237,9 +237,9 @@ public:
     // Does nothing for a slot outside 1..count of the side.
     void RemoveDie(std::int16_t side, std::int16_t slot);
 
-    // What the last call of MakeMove did; nothing when it refused, or
-    // when a new game has begun since.
-    const std::optional<MoveRecord>& lastMove() const { return m_lastMove; }
+    // What the last call of MakeMove did; null when it refused, or when a
+    // new game has begun since.
+    const MoveRecord* lastMove() const { return m_moved ? &m_lastMove : nullptr; }
     // Counts the changes of the game: each new game and each carried-out
     // move. What was read from the game while the count was different
     // belongs to another game, even if the positions are equal.
@@ -254,7 +254,9 @@ private:
     GameView* m_view;
     Dialogs* m_dialogs;
     RandomSource m_random;
-    std::optional<MoveRecord> m_lastMove;
+    // The record of the last move, read only while m_moved.
+    MoveRecord m_lastMove;
+    bool m_moved = false;
     // The record of the move whose follow-ups run now; none outside MakeMove.
     MoveRecord* m_recording = nullptr;
     std::uint64_t m_changes = 0;

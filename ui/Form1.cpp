@@ -355,14 +355,14 @@ void Form1::exclusively(const std::function<void()>& command) {
 // the game, so that the face the keyboard lands on is read after the result.
 // Both read the game's record of what it did.
 void Form1::followGame(bool focusAway) {
-    const std::optional<MoveRecord>& move = m_game.lastMove();
+    const MoveRecord* move = m_game.lastMove();
     const QString said = move ? describeMove(*move) : describeNewGame(m_game);
     if (focusAway) {
         m_announcer->sayWhenFocusIsBack(said);
     } else {
         m_announcer->say(said);
     }
-    m_surface->tellRedrawn(move ? &*move : nullptr);
+    m_surface->tellRedrawn(move);
 }
 
 // Drawing. The faces are drawn without handing control to the event loop in

@@ -412,7 +412,7 @@ TEST_F(MakeMoveTest, RecordsWhatTheMoveDid) {
         }
         const std::uint64_t changes = game.changeCount();
         game.MakeMove(at(c.from).column, at(c.from).row, c.face);
-        ASSERT_TRUE(game.lastMove().has_value());
+        ASSERT_TRUE(game.lastMove() != nullptr);
         const MoveRecord& r = *game.lastMove();
         EXPECT_EQ(r.side, c.record.side);
         EXPECT_EQ(r.from, c.record.from);
@@ -429,22 +429,22 @@ TEST_F(MakeMoveTest, RecordsWhatTheMoveDid) {
 TEST_F(MakeMoveTest, ARefusalOrANewGameLeavesNoRecordOfAMove) {
     setPosition(crowdedStart);
     game.MakeMove(1, 7, Face::Top); // a move
-    ASSERT_TRUE(game.lastMove().has_value());
+    ASSERT_TRUE(game.lastMove() != nullptr);
     const std::uint64_t changes = game.changeCount();
     // An empty node, a die not to move, a taken target.
     for (const auto& [node, face] :
          {std::pair{at("D4"), Face::North}, {at("F7"), Face::North}, {at("A7"), Face::Top}}) {
         game.MakeMove(node.column, node.row, face);
-        EXPECT_FALSE(game.lastMove().has_value());
+        EXPECT_FALSE(game.lastMove() != nullptr);
         EXPECT_EQ(game.changeCount(), changes) << "a refusal changes nothing";
     }
     game.MakeMove(at("C1").column, at("C1").row, Face::East);
-    ASSERT_TRUE(game.lastMove().has_value());
+    ASSERT_TRUE(game.lastMove() != nullptr);
     // A new game with the same dice as the last one counts as a change too.
     random.push({0.25, 0.5, 0.25, 0.5});
     game.ThrowDice();
     const GameState first = state();
-    EXPECT_FALSE(game.lastMove().has_value());
+    EXPECT_FALSE(game.lastMove() != nullptr);
     game.ThrowDice();
     EXPECT_EQ(state(), first);
     EXPECT_EQ(game.changeCount(), changes + 3);
