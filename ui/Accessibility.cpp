@@ -24,8 +24,7 @@ namespace {
 // The square in which the face is drawn, edges included: the points at
 // which a double-click finds it.
 QRect faceSquare(Node node, Face face) {
-    const geometry::FaceSquare square = geometry::faceSquare(node, face, geometry::DiePenWidth);
-    return {QPoint(square.left, square.top), QPoint(square.right(), square.bottom())};
+    return toQRect(geometry::faceSquare(node, face, geometry::DiePenWidth));
 }
 
 QRect onScreen(const QWidget* board, const QRect& rect) {

@@ -49,8 +49,12 @@ void BoardFocus::follow(const GameState& position, const MoveRecord* move) {
     std::optional<Node> first;
     std::optional<Node> firstOfSide;
     position.forEachDie([&](std::int16_t dieSide, const Die& die) {
-        first = first ? first : die.Pos;
-        firstOfSide = firstOfSide || dieSide != side ? firstOfSide : die.Pos;
+        if (!first) {
+            first = die.Pos;
+        }
+        if (!firstOfSide && dieSide == side) {
+            firstOfSide = die.Pos;
+        }
     });
     if (const std::optional<Node> node = firstOfSide ? firstOfSide : first) {
         onDie(position, *node);

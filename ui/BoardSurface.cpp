@@ -32,10 +32,8 @@ const QColor RingLight(255, 255, 255);
 constexpr int RingDash = 3;
 
 QRect focusRing(const FocusedFace& face) {
-    const geometry::FaceSquare square =
-        geometry::faceSquare(face.node, face.face, geometry::DiePenWidth);
     const int w = FocusRingWidth;
-    return QRect(QPoint(square.left, square.top), QPoint(square.right(), square.bottom()))
+    return toQRect(geometry::faceSquare(face.node, face.face, geometry::DiePenWidth))
         .adjusted(-w, -w, w, w);
 }
 

@@ -22,6 +22,11 @@ inline QColor toQColor(geometry::Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+// The pixels of a face's square, its edges included.
+inline QRect toQRect(geometry::FaceSquare square) {
+    return {QPoint(square.left, square.top), QPoint(square.right(), square.bottom())};
+}
+
 // The main window's client area: the static board (lines and start marks)
 // and, over it, a drawing layer that only its owner changes. Both live in
 // one cached picture that a paint only copies to the screen. Reports

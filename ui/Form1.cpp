@@ -403,9 +403,7 @@ void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {
     // The square and its pips, handed over together: drawn in this order.
     std::array<BoardSurface::Box, 7> boxes;
     std::size_t count = 0;
-    boxes[count++] =
-        BoardSurface::box(QPoint(square.left, square.top), QPoint(square.right(), square.bottom()),
-                          w, toQColor(geometry::BlackRgb), m_fillColor);
+    boxes[count++] = {toQRect(square), w, toQColor(geometry::BlackRgb), m_fillColor};
     if (Nr >= 1 && Nr <= 6) {
         const geometry::PipList& pips = geometry::PipTable[Nr];
         for (int i = 0; i < pips.count; ++i) {
