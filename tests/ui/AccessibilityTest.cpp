@@ -227,16 +227,16 @@ TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
         QPoint corner; // of the drawn square, in the client area
     };
     const std::vector<Face> faces[] = {
-        {{"Nord 4: nicht am Zug", {78, 503}},
-         {"Ost 5: nicht am Zug", {100, 525}},
-         {"Süd 3: nicht am Zug", {78, 547}},
-         {"West 2: nicht am Zug", {56, 525}},
-         {"Oben 1: nicht am Zug", {78, 525}}},
-        {{"Nord 2: nach F7", {654, 23}},
-         {"Ost 4: nach A4", {676, 45}},
-         {"Süd 5: nach F7", {654, 67}},
-         {"West 3: nach A4", {632, 45}},
-         {"Oben 1: nach G6", {654, 45}}},
+        {{"Nord 4: G1, nicht am Zug", {78, 503}},
+         {"Ost 5: G1, nicht am Zug", {100, 525}},
+         {"Süd 3: G1, nicht am Zug", {78, 547}},
+         {"West 2: G1, nicht am Zug", {56, 525}},
+         {"Oben 1: G1, nicht am Zug", {78, 525}}},
+        {{"Nord 2: A7 nach F7", {654, 23}},
+         {"Ost 4: A7 nach A4", {676, 45}},
+         {"Süd 5: A7 nach F7", {654, 67}},
+         {"West 3: A7 nach A4", {632, 45}},
+         {"Oben 1: A7 nach G6", {654, 45}}},
     };
     const QRect crosses[] = {{56, 503, 67, 67}, {632, 23, 67, 67}};
     for (std::size_t d = 0; d < 2; ++d) {
@@ -271,12 +271,14 @@ TEST_F(Accessibility, NamesEachFaceByWhatPressingItDoes) {
     showPosition(NewDieThenExchange); // white to move
     // Its north and south targets are both G2, its diagonal C1: taken.
     EXPECT_EQ(faceNames(die("Weißer Würfel D2, oben 1")),
-              QStringList({"Nord 4: Zielfeld besetzt", "Ost 5: nach D7", "Süd 3: Zielfeld besetzt",
-                           "West 2: nach D7", "Oben 1: Zielfeld besetzt"}));
+              QStringList({"Nord 4: D2, Zielfeld besetzt", "Ost 5: D2 nach D7",
+                           "Süd 3: D2, Zielfeld besetzt", "West 2: D2 nach D7",
+                           "Oben 1: D2, Zielfeld besetzt"}));
     // The side comes first, as in the rules: D4's targets are all taken too.
     EXPECT_EQ(faceNames(die("Schwarzer Würfel D4, oben 1")),
-              QStringList({"Nord 4: nicht am Zug", "Ost 5: nicht am Zug", "Süd 3: nicht am Zug",
-                           "West 2: nicht am Zug", "Oben 1: nicht am Zug"}));
+              QStringList({"Nord 4: D4, nicht am Zug", "Ost 5: D4, nicht am Zug",
+                           "Süd 3: D4, nicht am Zug", "West 2: D4, nicht am Zug",
+                           "Oben 1: D4, nicht am Zug"}));
 }
 
 TEST_F(Accessibility, PressPlaysWhatADoubleClickOnTheFacePlays) {
@@ -323,7 +325,7 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
     ListeningClient listener;
     const GameState before = state();
 
-    QAccessibleInterface* pressed = face("Schwarzer Würfel A7, oben 1", "Süd 5: nach F7");
+    QAccessibleInterface* pressed = face("Schwarzer Würfel A7, oben 1", "Süd 5: A7 nach F7");
     press(pressed);
     EXPECT_EQ(state(), before) << "a move may open a box: the client must not wait for it";
     EXPECT_EQ(form.redraws, 0);
@@ -343,7 +345,7 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
         << "Qt 6.4 sends it over AT-SPI in a form clients reject";
     EXPECT_EQ(diceNames(),
               QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel F7, oben 2"}));
-    EXPECT_EQ(faceNames(die("Weißer Würfel G1, oben 1")).first(), "Nord 4: nach C1");
+    EXPECT_EQ(faceNames(die("Weißer Würfel G1, oben 1")).first(), "Nord 4: G1 nach C1");
 
     // The face pressed belongs to the old tree: until the event loop lets it
     // go, it reads as invalid and plays nothing.
@@ -357,7 +359,7 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
 
 TEST_F(Accessibility, APressPlaysOnlyInThePositionItsFaceWasReadFrom) {
     newGame(3, 5); // black begins
-    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: nach F7");
+    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: A7 nach F7");
     // Twice in one pass of the event loop: the move once, then nothing, not
     // even the box of the node it left.
     press(south);
@@ -370,7 +372,7 @@ TEST_F(Accessibility, APressPlaysOnlyInThePositionItsFaceWasReadFrom) {
     // black moves by mouse: by the time the press is played, white is to
     // move, but the face was read as "nicht am Zug".
     newGame(3, 5);
-    QAccessibleInterface* north = face("Weißer Würfel G1, oben 1", "Nord 4: nicht am Zug");
+    QAccessibleInterface* north = face("Weißer Würfel G1, oben 1", "Nord 4: G1, nicht am Zug");
     press(north);
     doubleClick({665, 78}); // black's south face
     const GameState afterBlack = state();
@@ -406,14 +408,14 @@ TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
         const char* face;
     };
     const Step steps[] = {
-        {Qt::Key_F6, "Schwarzer Würfel A7, oben 1", "Nord 2: nach F7"},
-        {Qt::Key_Down, "Schwarzer Würfel A7, oben 1", "Ost 4: nach A4"},
-        {Qt::Key_Right, "Weißer Würfel G1, oben 1", "Ost 5: nicht am Zug"},
-        {Qt::Key_Up, "Weißer Würfel G1, oben 1", "Nord 4: nicht am Zug"},
-        {Qt::Key_End, "Schwarzer Würfel A7, oben 1", "Nord 2: nach F7"},
+        {Qt::Key_F6, "Schwarzer Würfel A7, oben 1", "Nord 2: A7 nach F7"},
+        {Qt::Key_Down, "Schwarzer Würfel A7, oben 1", "Ost 4: A7 nach A4"},
+        {Qt::Key_Right, "Weißer Würfel G1, oben 1", "Ost 5: G1, nicht am Zug"},
+        {Qt::Key_Up, "Weißer Würfel G1, oben 1", "Nord 4: G1, nicht am Zug"},
+        {Qt::Key_End, "Schwarzer Würfel A7, oben 1", "Nord 2: A7 nach F7"},
         // Played: the turn passes, and the focus with it, once, in the new
         // tree: onto white's die, the kind of face kept.
-        {Qt::Key_Space, "Weißer Würfel G1, oben 1", "Nord 4: nach C1"},
+        {Qt::Key_Space, "Weißer Würfel G1, oben 1", "Nord 4: G1 nach C1"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.face);
@@ -434,7 +436,7 @@ TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
         EXPECT_EQ(focusedFaces, 1);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(face("Weißer Würfel G1, oben 1", "Nord 4: nach C1")->state().focused);
+    EXPECT_FALSE(face("Weißer Würfel G1, oben 1", "Nord 4: G1 nach C1")->state().focused);
 }
 
 TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
@@ -576,13 +578,13 @@ TEST_F(Announcements, TheResultComesBeforeTheFaceTheKeyboardLandsOn) {
         QTest::keyClick(client(), Qt::Key_Space);
         client()->setFocus(); // back from the box
         QCoreApplication::processEvents();
-        heardInOrder(listener, "Ost 2: nach C3");
+        heardInOrder(listener, "Ost 2: C1 nach C3");
     }
     {
         ListeningClient listener;
         QTest::keyClick(client(), Qt::Key_Space); // black's C1 to C3
         QCoreApplication::processEvents();
-        heardInOrder(listener, "Ost 4: nach G5");
+        heardInOrder(listener, "Ost 4: G1 nach G5");
     }
 }
 
@@ -591,7 +593,7 @@ TEST_F(Announcements, TheNewestResultWins) {
     moveWithABox();
     // Pressed by a screen reader while the window is not yet active again:
     // no box, so said at once.
-    play("Schwarzer Würfel C1, oben 6", "Ost 2: nach C3");
+    play("Schwarzer Würfel C1, oben 6", "Ost 2: C1 nach C3");
     EXPECT_EQ(announcement->accessibleName(), afterThePress);
     QApplication::setActiveWindow(&form);
     control("New")->setFocus();
@@ -603,7 +605,7 @@ TEST_F(Announcements, TheNewestResultWins) {
 TEST_F(Announcements, APressWhileTheWindowHasNoFocusIsSaidAtOnce) {
     showPosition(NewDieThenExchange, Black);
     QApplication::focusWidget()->clearFocus();
-    play("Schwarzer Würfel C1, oben 6", "Ost 2: nach C3");
+    play("Schwarzer Würfel C1, oben 6", "Ost 2: C1 nach C3");
     EXPECT_EQ(announcement->accessibleName(), afterThePress);
 }
 
@@ -611,7 +613,7 @@ TEST_F(Announcements, APressWhileTheWindowHasNoFocusIsSaidAtOnce) {
 // same starting numbers: the position is equal, but the game is another.
 TEST_F(Accessibility, APressNeverPlaysInAGameBegunAfterItsFaceWasRead) {
     newGame(3, 5);
-    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: nach F7");
+    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: A7 nach F7");
     press(south);
     random.push({startingNumber(3), startingNumber(5)});
     control<QPushButton>("New")->click();
@@ -642,10 +644,10 @@ TEST_F(Accessibility, ShortGamePlayedByPressesBringsInANewDieAndExchanges) {
     showPosition(NewDieThenExchange);
     dialogs.answers = {Answer::Yes}; // the new die to the top left
 
-    play("Weißer Würfel G2, oben 4", "Ost 6: nach G1");
-    play("Schwarzer Würfel C1, oben 6", "Ost 2: nach C3");
+    play("Weißer Würfel G2, oben 4", "Ost 6: G2 nach G1");
+    play("Schwarzer Würfel C1, oben 6", "Ost 2: C1 nach C3");
     // White now holds the blocked die, and it is white's turn.
-    play("Weißer Würfel D4, oben 1", "Oben 1: Zielfeld besetzt");
+    play("Weißer Würfel D4, oben 1", "Oben 1: D4, Zielfeld besetzt");
 
     EXPECT_EQ(dialogs.shown,
               (EventLog{asked(AskButtons::YesNoCancel, TwoCornersQuestion),
