@@ -2,11 +2,16 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace tarvok {
 
-// Tells a screen reader a text without moving the focus: an object of
-// its own that is shown anew with the text as its name, which is what
-// screen readers read as a notification. Takes no room and draws nothing.
+// Tells a screen reader a text without moving the focus: an object of its
+// own that is shown anew, which screen readers read as a notification, with
+// the text in a label inside it and no name of its own. Orca speaks such a
+// notification and its label, and shows the label on a braille display; a
+// text that were the notification's name it would speak but leave off the
+// display. Takes no room and draws nothing.
 class Announcement : public QWidget {
     Q_OBJECT
 public:
@@ -18,10 +23,15 @@ public:
     // a screen reader reads the window anew when it is active again, and
     // that reading would cut the text short.
     void sayWhenFocusIsBack(const QString& text);
+    // Says the newest text once more, if there is one. A braille display
+    // shows a notification only until the focus moves, and after a move the
+    // keyboard goes on to a face at once.
+    void sayAgain();
 
 private:
     void present(const QString& text);
 
+    QLabel* m_text;
     QString m_waiting;
     QMetaObject::Connection m_focusBack;
 };

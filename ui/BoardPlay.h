@@ -17,6 +17,9 @@ public:
     virtual std::uint64_t changeCount() const = 0;
     // Plays the face of the die on node as a double-click on it does.
     virtual void playFace(Node node, Face face) = 0;
+    // Says once more what a screen reader was last told: after a move, its
+    // result.
+    virtual void sayAgain() = 0;
 };
 
 } // namespace tarvok

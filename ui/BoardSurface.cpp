@@ -391,6 +391,9 @@ void BoardSurface::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_F6:
         leave();
         break;
+    case Qt::Key_L:
+        m_play->sayAgain();
+        break;
     default:
         QWidget::keyPressEvent(event);
         return;

@@ -322,6 +322,10 @@ void Form1::playFace(Node node, Face face) {
     play(FaceHit{node, face});
 }
 
+void Form1::sayAgain() {
+    m_announcer->sayAgain();
+}
+
 void Form1::play(const FaceHit& hit) {
     exclusively([this, &hit] {
         // A point in a margin names no node; the rules drop it silently.

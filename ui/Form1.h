@@ -50,6 +50,7 @@ public:
     // Plays a face as a double-click on it does: MakeMove, then RedrawBoard,
     // unless another command is still running.
     void playFace(Node node, Face face) override;
+    void sayAgain() override;
     const GameState& position() const override { return m_game; }
     std::uint64_t changeCount() const override { return m_game.changeCount(); }
     // Whether a double-click at the client-area point would play a move: a

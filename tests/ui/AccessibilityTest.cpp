@@ -153,6 +153,8 @@ protected:
     QRect onClient(const QRect& screen) {
         return {client()->mapFromGlobal(screen.topLeft()), screen.size()};
     }
+
+    QString announced() { return test::announced(form); }
 };
 
 TEST_F(Accessibility, NamesEveryControlAndReadsTheTurnIndicatorAsRadioButtons) {
@@ -197,7 +199,11 @@ TEST_F(Accessibility, LeavesNoObjectOfTheWindowWithoutAName) {
         QAccessibleInterface* object = todo.back();
         todo.pop_back();
         ++seen;
-        EXPECT_FALSE(object->text(QAccessible::Name).isEmpty())
+        // A notification is read by the label inside it.
+        const bool readByItsLabel = object->role() == QAccessible::Notification &&
+                                    object->childCount() == 1 &&
+                                    !object->child(0)->text(QAccessible::Name).isEmpty();
+        EXPECT_TRUE(!object->text(QAccessible::Name).isEmpty() || readByItsLabel)
             << "role " << object->role() << ", object "
             << (object->object() ? object->object()->objectName().toStdString() : "none");
         for (int i = 0; i < object->childCount(); ++i) {
@@ -485,14 +491,14 @@ TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         listener.events.clear();
-        const QString before = announcement->accessibleName();
+        const QString before = announced();
         step.act();
         if (step.said.isEmpty()) {
             EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 0);
-            EXPECT_EQ(announcement->accessibleName(), before);
+            EXPECT_EQ(announced(), before);
         } else {
             EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 1);
-            EXPECT_EQ(announcement->accessibleName(), step.said);
+            EXPECT_EQ(announced(), step.said);
         }
     }
 }
@@ -527,10 +533,10 @@ protected:
 };
 
 TEST_F(Announcements, WaitForTheFocusToComeBackToThisWindow) {
-    const QString before = announcement->accessibleName();
+    const QString before = announced();
     moveWithABox();
     QCoreApplication::processEvents();
-    EXPECT_EQ(announcement->accessibleName(), before) << "said while the focus is away";
+    EXPECT_EQ(announced(), before) << "said while the focus is away";
 
     // Another window of the program takes the keyboard first.
     QWidget other;
@@ -539,12 +545,12 @@ TEST_F(Announcements, WaitForTheFocusToComeBackToThisWindow) {
     QApplication::setActiveWindow(&other);
     other.setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(announcement->accessibleName(), before) << "said while another window has the focus";
+    EXPECT_EQ(announced(), before) << "said while another window has the focus";
 
     QApplication::setActiveWindow(&form);
     control("New")->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(announcement->accessibleName(), afterTheBox);
+    EXPECT_EQ(announced(), afterTheBox);
 }
 
 // A player hears what happened first, then the face the keyboard is on:
@@ -594,11 +600,11 @@ TEST_F(Announcements, TheNewestResultWins) {
     // Pressed by a screen reader while the window is not yet active again:
     // no box, so said at once.
     play("Schwarzer Würfel C1, oben 6", "Ost 2: C1 nach C3");
-    EXPECT_EQ(announcement->accessibleName(), afterThePress);
+    EXPECT_EQ(announced(), afterThePress);
     QApplication::setActiveWindow(&form);
     control("New")->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(announcement->accessibleName(), afterThePress) << "the older result said last";
+    EXPECT_EQ(announced(), afterThePress) << "the older result said last";
     EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 1);
 }
 
@@ -606,7 +612,60 @@ TEST_F(Announcements, APressWhileTheWindowHasNoFocusIsSaidAtOnce) {
     showPosition(NewDieThenExchange, Black);
     QApplication::focusWidget()->clearFocus();
     play("Schwarzer Würfel C1, oben 6", "Ost 2: C1 nach C3");
-    EXPECT_EQ(announcement->accessibleName(), afterThePress);
+    EXPECT_EQ(announced(), afterThePress);
+}
+
+// Orca speaks a notification's name and its labels, but shows on a braille
+// display only the labels whose text is not already in its name and that
+// label nothing else.
+TEST_F(Announcements, HoldTheirTextInALabelSoThatABrailleDisplayShowsIt) {
+    newGame(3, 5);
+    QAccessibleInterface* notification = of("Announcement");
+    ASSERT_NE(notification, nullptr);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->text(QAccessible::Name), "");
+    EXPECT_FALSE(notification->state().invisible);
+    ASSERT_EQ(notification->childCount(), 1);
+    QAccessibleInterface* label = notification->child(0);
+    EXPECT_EQ(label->role(), QAccessible::StaticText);
+    EXPECT_EQ(label->text(QAccessible::Name),
+              "Neues Spiel: Weißer Würfel G1, oben 1; Schwarzer Würfel A7, oben 1. "
+              "Schwarz am Zug.");
+    EXPECT_FALSE(label->state().invisible) << "a display shows only what is on screen";
+    EXPECT_TRUE(label->relations().isEmpty());
+}
+
+// The result is on a braille display only until the keyboard goes on to a
+// face, a moment later: L on the board says it again, and nothing else.
+TEST_F(Announcements, LOnTheBoardSaysTheLastResultAgain) {
+    ListeningClient listener;
+    auto sayAgain = [&] {
+        listener.events.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
+        return listener.count(announcement, QAccessible::ObjectShow);
+    };
+    QTest::keyClick(control("New"), Qt::Key_F6);
+    ASSERT_EQ(QApplication::focusWidget(), client());
+    EXPECT_EQ(sayAgain(), 0) << "nothing said yet";
+
+    showPosition(NewDieThenExchange, Black); // the keyboard on black's C1, north
+    QTest::keyClick(client(), Qt::Key_Down); // east: onto C3, an exchange
+    QTest::keyClick(client(), Qt::Key_Space);
+    ASSERT_EQ(announced(), afterThePress);
+    const GameState after = state();
+    const std::optional<FocusedFace> face = static_cast<BoardSurface*>(client())->focusedFace();
+    EXPECT_EQ(sayAgain(), 1);
+    EXPECT_EQ(announced(), afterThePress);
+
+    // A refusal says nothing: the move's result is still the last.
+    dialogs.shown.clear();
+    QTest::keyClick(client(), Qt::Key_Right);
+    QTest::keyClick(client(), Qt::Key_Space);
+    ASSERT_EQ(dialogs.shown, std::vector{info(NotYourTurn)});
+    EXPECT_EQ(sayAgain(), 1);
+    EXPECT_EQ(announced(), afterThePress);
+    EXPECT_EQ(state(), after);
+    EXPECT_NE(static_cast<BoardSurface*>(client())->focusedFace(), face) << "Right still moved";
 }
 
 // A face read, then a new game in the same pass of the event loop, with the
