@@ -166,15 +166,15 @@ private:
 
 // The board surface: its dice, in the order they are drawn, then the
 // controls that stand on it. The dice are built anew whenever the board
-// says it has been redrawn while a client listens, and once one starts to:
+// says the game changed while a client listens, and once one starts to:
 // Qt makes this object for any widget whose name is set, listened to or
-// not, and a redraw that nobody hears should cost nothing.
+// not, and a move that nobody hears should cost nothing more.
 class BoardAccessible : public QAccessibleWidget, public QAccessible::ActivationObserver {
 public:
     explicit BoardAccessible(BoardSurface* board) : QAccessibleWidget(board, QAccessible::Pane) {
         build();
         QAccessible::installActivationObserver(this);
-        QObject::connect(board, &BoardSurface::redrawn, &m_context, [this] {
+        QObject::connect(board, &BoardSurface::gameChanged, &m_context, [this] {
             if (QAccessible::isActive()) {
                 rebuild();
             } else {
@@ -324,7 +324,7 @@ private:
     }
 
     QObject m_context;       // ends the connection to the board with this object
-    bool m_outdated = false; // redrawn while no client listened
+    bool m_outdated = false; // the game changed while no client listened
     std::vector<DieAccessible*> m_dice;
     std::vector<QAccessible::Id> m_ids; // the dice and their faces
 };
