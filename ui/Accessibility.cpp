@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "ui/Announcement.h"
+#include "ui/BoardFocus.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardPlay.h"
 #include "ui/BoardSurface.h"
@@ -164,7 +165,7 @@ private:
     std::vector<FaceAccessible*> m_faces;
 };
 
-// The board surface: its dice, in the order they are drawn, then the
+// The board surface: its dice, in reading order, then the
 // controls that stand on it. The dice are built anew whenever the board
 // says the game changed while a client listens, and once one starts to:
 // Qt makes this object for any widget whose name is set, listened to or
@@ -267,7 +268,7 @@ private:
         }
         const GameState& position = play->position();
         const std::uint64_t changes = play->changeCount();
-        position.forEachDie([&](std::int16_t side, const Die& die) {
+        forEachDieInReadingOrder(position, [&](std::int16_t side, const Die& die) {
             auto* dieNode = new DieAccessible(this, board(), side, die);
             m_ids.push_back(QAccessible::registerAccessibleInterface(dieNode));
             m_dice.push_back(dieNode);
