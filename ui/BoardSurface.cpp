@@ -93,8 +93,12 @@ void BoardSurface::enterFrom(QWidget* from) {
 }
 
 void BoardSurface::leave() {
+    // A key took the focus there, so the control shows its focus frame, as
+    // after Tab; styles draw it only after a change of focus by keyboard,
+    // and a click on the control before would have hidden it.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
     if (m_from) {
-        m_from->setFocus(Qt::OtherFocusReason);
+        m_from->setFocus(Qt::ShortcutFocusReason);
     } else {
         focusNextChild();
     }

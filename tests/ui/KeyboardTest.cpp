@@ -88,6 +88,35 @@ TEST_F(Keyboard, KeysMoveTheFocusThroughDiceAndFacesAndBack) {
     EXPECT_EQ(state().BlackDice[1].Pos, A7) << "no key played";
 }
 
+// Back from the board by F6, Shift+F6 or Escape, the button shows its focus
+// frame at once, as after Tab, also when it was pressed with the mouse
+// before any key moved the focus: styles draw the frame only once the
+// keyboard has moved it.
+TEST_F(Keyboard, TheButtonTheBoardGivesTheKeyboardBackToShowsItsFocus) {
+    QPushButton* button = control<QPushButton>("New");
+    std::vector<QImage> back;
+    for (QKeyCombination key :
+         {QKeyCombination(Qt::Key_F6), Qt::SHIFT | Qt::Key_F6, QKeyCombination(Qt::Key_Escape)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        form.setAttribute(Qt::WA_KeyboardFocusChange, false); // as the window opens
+        newGame(3, 5);                                        // by mouse
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        keys({Qt::Key_F6});
+        ASSERT_TRUE(board()->hasFocus());
+        keys({key});
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        back.push_back(button->grab().toImage());
+    }
+    keys({Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab});
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    const QImage afterTab = button->grab().toImage();
+    form.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    ASSERT_NE(button->grab().toImage(), afterTab) << "the style frames the button after Tab only";
+    for (const QImage& image : back) {
+        EXPECT_EQ(image, afterTab);
+    }
+}
+
 // The buttons stand on the board, so the keys they leave alone reach it.
 TEST_F(Keyboard, KeysOnAButtonAreTheButtonsNotTheBoards) {
     newGame(3, 5);
