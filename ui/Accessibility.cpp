@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "ui/Announcement.h"
+#include "ui/BoardFocus.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardPlay.h"
 #include "ui/BoardSurface.h"
@@ -164,17 +165,17 @@ private:
     std::vector<FaceAccessible*> m_faces;
 };
 
-// The board surface: its dice, in the order they are drawn, then the
+// The board surface: its dice, in reading order, then the
 // controls that stand on it. The dice are built anew whenever the board
-// says it has been redrawn while a client listens, and once one starts to:
+// says the game changed while a client listens, and once one starts to:
 // Qt makes this object for any widget whose name is set, listened to or
-// not, and a redraw that nobody hears should cost nothing.
+// not, and a move that nobody hears should cost nothing more.
 class BoardAccessible : public QAccessibleWidget, public QAccessible::ActivationObserver {
 public:
     explicit BoardAccessible(BoardSurface* board) : QAccessibleWidget(board, QAccessible::Pane) {
         build();
         QAccessible::installActivationObserver(this);
-        QObject::connect(board, &BoardSurface::redrawn, &m_context, [this] {
+        QObject::connect(board, &BoardSurface::gameChanged, &m_context, [this] {
             if (QAccessible::isActive()) {
                 rebuild();
             } else {
@@ -267,7 +268,7 @@ private:
         }
         const GameState& position = play->position();
         const std::uint64_t changes = play->changeCount();
-        position.forEachDie([&](std::int16_t side, const Die& die) {
+        forEachDieInReadingOrder(position, [&](std::int16_t side, const Die& die) {
             auto* dieNode = new DieAccessible(this, board(), side, die);
             m_ids.push_back(QAccessible::registerAccessibleInterface(dieNode));
             m_dice.push_back(dieNode);
@@ -324,7 +325,7 @@ private:
     }
 
     QObject m_context;       // ends the connection to the board with this object
-    bool m_outdated = false; // redrawn while no client listened
+    bool m_outdated = false; // the game changed while no client listened
     std::vector<DieAccessible*> m_dice;
     std::vector<QAccessible::Id> m_ids; // the dice and their faces
 };

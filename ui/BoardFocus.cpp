@@ -10,10 +10,10 @@ int wrap(int index, int count) {
     return ((index % count) + count) % count;
 }
 
-// The nodes of the dice in the order they are drawn.
 std::vector<Node> diceInOrder(const GameState& position) {
     std::vector<Node> nodes;
-    position.forEachDie([&nodes](std::int16_t, const Die& die) { nodes.push_back(die.Pos); });
+    forEachDieInReadingOrder(position,
+                             [&nodes](std::int16_t, const Die& die) { nodes.push_back(die.Pos); });
     return nodes;
 }
 
@@ -48,7 +48,7 @@ void BoardFocus::follow(const GameState& position, const MoveRecord* move) {
     }
     std::optional<Node> first;
     std::optional<Node> firstOfSide;
-    position.forEachDie([&](std::int16_t dieSide, const Die& die) {
+    forEachDieInReadingOrder(position, [&](std::int16_t dieSide, const Die& die) {
         if (!first) {
             first = die.Pos;
         }

@@ -14,6 +14,24 @@ namespace tarvok {
 constexpr std::array<Face, 5> FacesOnScreen{Face::North, Face::East, Face::South, Face::West,
                                             Face::Top};
 
+// Calls f(side, die) for every die as the eye reads the board: row by row
+// from the top, left to right within a row. The order in which the
+// keyboard goes from die to die and the accessible tree lists them; the
+// slots the dice are stored and drawn in are an order nobody sees.
+template <typename F> void forEachDieInReadingOrder(const GameState& position, F&& f) {
+    for (std::int16_t row = 1; row <= BoardSize; ++row) {
+        for (std::int16_t column = 1; column <= BoardSize; ++column) {
+            const Node node{column, row};
+            const std::int16_t side = position.Board[node];
+            if (side == White || side == Black) {
+                if (const int slot = position.slotAt(side, node)) {
+                    f(side, position.dice(side)[slot]);
+                }
+            }
+        }
+    }
+}
+
 // A face of a die, as the keyboard and a screen reader reach it.
 struct FocusedFace {
     Node node;
@@ -22,9 +40,9 @@ struct FocusedFace {
 };
 
 // Where the keyboard is on the board: which face of which die. The dice
-// are taken in the order they are drawn (the accessible tree's), the faces
-// in the order they stand on screen; both wrap around. Remembers, for each
-// side, the die of that side it was last on.
+// are taken in reading order, the faces in the order they stand on screen;
+// both wrap around. Remembers, for each side, the die of that side it was
+// last on.
 class BoardFocus {
 public:
     std::optional<FocusedFace> face() const { return m_face; }
@@ -33,9 +51,9 @@ public:
     bool entered() const { return m_entered; }
 
     // Onto a die of the side to move: the one the keyboard was last on, if
-    // it still stands and is still that side's, else that side's first die;
-    // the first die of all when that side has none; nothing on an empty
-    // board. The kind of face is kept.
+    // it still stands and is still that side's, else that side's first die
+    // in reading order; the first die of all when that side has none;
+    // nothing on an empty board. The kind of face is kept.
     void enter(const GameState& position);
     // After the game changed, by move when one was made: as on entering,
     // with the moved die followed to its new node.

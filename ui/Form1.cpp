@@ -315,21 +315,22 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Form1_DblClick(QPoint pos) {
-    play(FaceAtPoint(pos.x(), pos.y()));
+    const FaceHit hit = FaceAtPoint(pos.x(), pos.y());
+    play(hit.node, hit.face);
 }
 
 void Form1::playFace(Node node, Face face) {
-    play(FaceHit{node, face});
+    play(node, face);
 }
 
 void Form1::sayAgain() {
     m_announcer->sayAgain();
 }
 
-void Form1::play(const FaceHit& hit) {
-    exclusively([this, &hit] {
+void Form1::play(Node node, std::optional<Face> face) {
+    exclusively([this, node, face] {
         // A point in a margin names no node; the rules drop it silently.
-        m_game.MakeMove(hit.node.column, hit.node.row, hit.face);
+        m_game.MakeMove(node.column, node.row, face);
         RedrawBoard();
     });
 }
@@ -366,7 +367,7 @@ void Form1::followGame(bool focusAway) {
     } else {
         m_announcer->say(said);
     }
-    m_surface->tellRedrawn(move);
+    m_surface->tellGameChanged(move);
 }
 
 // Drawing. The faces are drawn without handing control to the event loop in
@@ -380,7 +381,7 @@ void Form1::RedrawBoard() {
     m_gathered.emplace();
     m_game.forEachDie(
         [this](std::int16_t side, const Die& die) { DrawDie(die, side == White ? "W" : "B"); });
-    const std::vector<BoardSurface::Box> boxes = std::move(*m_gathered);
+    const std::vector<BoardPicture::Box> boxes = std::move(*m_gathered);
     m_gathered.reset();
     m_surface->drawBoxes(boxes);
 }
@@ -405,7 +406,7 @@ void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {
     const int w = m_penWidth;
     const geometry::FaceSquare square{CX, CY, geometry::faceSpan(w)};
     // The square and its pips, handed over together: drawn in this order.
-    std::array<BoardSurface::Box, 7> boxes;
+    std::array<BoardPicture::Box, 7> boxes;
     std::size_t count = 0;
     boxes[count++] = {toQRect(square), w, toQColor(geometry::BlackRgb), m_fillColor};
     if (Nr >= 1 && Nr <= 6) {
@@ -413,7 +414,7 @@ void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {
         for (int i = 0; i < pips.count; ++i) {
             const QPoint corner(CX + pips.pips[i].across * w, CY + pips.pips[i].down * w);
             boxes[count++] =
-                BoardSurface::box(corner, corner + QPoint(w, w), w, m_foreColor, m_fillColor);
+                BoardPicture::box(corner, corner + QPoint(w, w), w, m_foreColor, m_fillColor);
         }
     }
     const std::span face(boxes.data(), count);

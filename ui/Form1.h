@@ -84,7 +84,8 @@ private:
     void Options_Click();
     void Rules_Click();
     void Form1_DblClick(QPoint pos);
-    void play(const FaceHit& hit);
+    // Plays the face of the die on node; no face plays nothing.
+    void play(Node node, std::optional<Face> face);
     // The pointing hand over a face that plays, the arrow everywhere else
     // and while a command runs.
     void updateCursor(QPoint pos);
@@ -112,7 +113,7 @@ private:
     // While RedrawBoard runs: the boxes of the faces it draws, gathered so
     // that the surface paints them in one go at its end. A painter opened
     // for each face would cost more than the faces.
-    std::optional<std::vector<BoardSurface::Box>> m_gathered;
+    std::optional<std::vector<BoardPicture::Box>> m_gathered;
 
     BoardSurface* m_surface = nullptr;
     Announcement* m_announcer = nullptr;

@@ -194,7 +194,7 @@ void ReadTreeAfterEachMove(benchmark::State& state) {
     GameState& game = window.form.game();
     for (auto _ : state) {
         game.SideToMove = static_cast<std::int16_t>(1 - game.SideToMove);
-        surface->tellRedrawn();
+        surface->tellGameChanged();
         benchmark::DoNotOptimize(readTree(board));
         QCoreApplication::sendPostedEvents(); // the old tree goes
     }

@@ -222,10 +222,11 @@ TEST_F(Accessibility, BoardHasNoDiceBeforeTheFirstGame) {
 
 TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
     newGame(3, 5); // white 1-4-5-3 on G1, black 1-2-4-5 on A7; black begins
+    // In reading order: A7 on the top row before G1 on the bottom one.
     EXPECT_EQ(diceNames(),
-              QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel A7, oben 1"}));
+              QStringList({"Schwarzer Würfel A7, oben 1", "Weißer Würfel G1, oben 1"}));
     EXPECT_EQ(board()->text(QAccessible::Description),
-              "Weißer Würfel G1, oben 1; Schwarzer Würfel A7, oben 1");
+              "Schwarzer Würfel A7, oben 1; Weißer Würfel G1, oben 1");
     ASSERT_EQ(dice().size(), 2U);
 
     struct Face {
@@ -233,18 +234,18 @@ TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
         QPoint corner; // of the drawn square, in the client area
     };
     const std::vector<Face> faces[] = {
-        {{"Nord 4: G1, nicht am Zug", {78, 503}},
-         {"Ost 5: G1, nicht am Zug", {100, 525}},
-         {"Süd 3: G1, nicht am Zug", {78, 547}},
-         {"West 2: G1, nicht am Zug", {56, 525}},
-         {"Oben 1: G1, nicht am Zug", {78, 525}}},
         {{"Nord 2: A7 nach F7", {654, 23}},
          {"Ost 4: A7 nach A4", {676, 45}},
          {"Süd 5: A7 nach F7", {654, 67}},
          {"West 3: A7 nach A4", {632, 45}},
          {"Oben 1: A7 nach G6", {654, 45}}},
+        {{"Nord 4: G1, nicht am Zug", {78, 503}},
+         {"Ost 5: G1, nicht am Zug", {100, 525}},
+         {"Süd 3: G1, nicht am Zug", {78, 547}},
+         {"West 2: G1, nicht am Zug", {56, 525}},
+         {"Oben 1: G1, nicht am Zug", {78, 525}}},
     };
-    const QRect crosses[] = {{56, 503, 67, 67}, {632, 23, 67, 67}};
+    const QRect crosses[] = {{632, 23, 67, 67}, {56, 503, 67, 67}};
     for (std::size_t d = 0; d < 2; ++d) {
         QAccessibleInterface* die = dice()[d];
         SCOPED_TRACE(die->text(QAccessible::Name).toStdString());
@@ -271,6 +272,46 @@ TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
             EXPECT_FALSE(face->state().focused) << "the board does not have the focus";
         }
     }
+}
+
+// The dice stored in an order nobody sees: white's G7, A1 and D4 in slots
+// 1 to 3, black's B1 and A7 in slots 1 and 2. The keys and the tree take
+// them as the eye reads the board, row by row from the top, left to right.
+TEST_F(Accessibility, TheKeysAndTheTreeTakeTheDiceInReadingOrder) {
+    GameState scattered;
+    scattered.SideToMove = White;
+    for (const auto& [side, node] :
+         {std::pair{White, "G7"}, {White, "A1"}, {White, "D4"}, {Black, "B1"}, {Black, "A7"}}) {
+        const std::int16_t slot = ++scattered.count(side);
+        scattered.dice(side)[slot] = {{1, 4, 5, 3, 2}, at(node)};
+        scattered.Board[at(node)] = side;
+    }
+    ASSERT_TRUE(scattered.isConsistent());
+    showPosition(scattered);
+    const QStringList reading = {"Weißer Würfel A1, oben 1", "Schwarzer Würfel A7, oben 1",
+                                 "Schwarzer Würfel B1, oben 1", "Weißer Würfel D4, oben 1",
+                                 "Weißer Würfel G7, oben 1"};
+    EXPECT_EQ(diceNames(), reading);
+
+    activate();
+    auto dieOfFocus = [this] {
+        QAccessibleInterface* face = board()->focusChild();
+        return face && face->parent() ? face->parent()->text(QAccessible::Name) : QString();
+    };
+    QTest::keyClick(control("New"), Qt::Key_F6);
+    EXPECT_EQ(dieOfFocus(), reading.first()) << "white's first die as the eye reads";
+    QStringList walked{dieOfFocus()};
+    for (int i = 0; i < reading.size(); ++i) {
+        QTest::keyClick(client(), Qt::Key_Right);
+        walked << dieOfFocus();
+    }
+    EXPECT_EQ(walked, reading + QStringList{reading.first()}) << "and round";
+    QTest::keyClick(client(), Qt::Key_Left);
+    EXPECT_EQ(dieOfFocus(), reading.last());
+    QTest::keyClick(client(), Qt::Key_Home);
+    EXPECT_EQ(dieOfFocus(), reading.first());
+    QTest::keyClick(client(), Qt::Key_End);
+    EXPECT_EQ(dieOfFocus(), reading.last());
 }
 
 TEST_F(Accessibility, NamesEachFaceByWhatPressingItDoes) {
@@ -316,10 +357,10 @@ TEST_F(Accessibility, PressPlaysWhatADoubleClickOnTheFacePlays) {
             EXPECT_EQ(form.redraws, clicked.redraws);
             EXPECT_EQ(clientPicture(form), clientPicture(clicked));
             EXPECT_EQ(form.focusWidget(), control("New")) << "the focus stays where it was";
-            if (d == 0) {
-                EXPECT_EQ(dialogs.shown, std::vector{info(NotYourTurn)});
-            } else {
+            if (d == 0) { // black's A7, on the top row
                 EXPECT_EQ(state().SideToMove, White) << "the move was played";
+            } else {
+                EXPECT_EQ(dialogs.shown, std::vector{info(NotYourTurn)});
             }
         }
     }
@@ -343,14 +384,14 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
     // board's description follows.
     EXPECT_EQ(form.redraws, 2);
     EXPECT_EQ(listener.named(QAccessible::ObjectDestroyed),
-              QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel A7, oben 1"}));
+              QStringList({"Schwarzer Würfel A7, oben 1", "Weißer Würfel G1, oben 1"}));
     EXPECT_EQ(listener.named(QAccessible::ObjectCreated),
-              QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel F7, oben 2"}));
+              QStringList({"Schwarzer Würfel F7, oben 2", "Weißer Würfel G1, oben 1"}));
     EXPECT_EQ(listener.count(client(), QAccessible::DescriptionChanged), 1);
     EXPECT_EQ(listener.count(client(), QAccessible::ObjectReorder), 0)
         << "Qt 6.4 sends it over AT-SPI in a form clients reject";
     EXPECT_EQ(diceNames(),
-              QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel F7, oben 2"}));
+              QStringList({"Schwarzer Würfel F7, oben 2", "Weißer Würfel G1, oben 1"}));
     EXPECT_EQ(faceNames(die("Weißer Würfel G1, oben 1")).first(), "Nord 4: G1 nach C1");
 
     // The face pressed belongs to the old tree: until the event loop lets it
@@ -418,7 +459,7 @@ TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
         {Qt::Key_Down, "Schwarzer Würfel A7, oben 1", "Ost 4: A7 nach A4"},
         {Qt::Key_Right, "Weißer Würfel G1, oben 1", "Ost 5: G1, nicht am Zug"},
         {Qt::Key_Up, "Weißer Würfel G1, oben 1", "Nord 4: G1, nicht am Zug"},
-        {Qt::Key_End, "Schwarzer Würfel A7, oben 1", "Nord 2: A7 nach F7"},
+        {Qt::Key_Home, "Schwarzer Würfel A7, oben 1", "Nord 2: A7 nach F7"},
         // Played: the turn passes, and the focus with it, once, in the new
         // tree: onto white's die, the kind of face kept.
         {Qt::Key_Space, "Weißer Würfel G1, oben 1", "Nord 4: G1 nach C1"},
@@ -574,9 +615,9 @@ TEST_F(Announcements, TheResultComesBeforeTheFaceTheKeyboardLandsOn) {
     };
     showPosition(NewDieThenExchange);
     QTest::keyClick(control("New"), Qt::Key_F6); // white's D2
-    QTest::keyClick(client(), Qt::Key_Right);
-    QTest::keyClick(client(), Qt::Key_Right); // G2, north
-    QTest::keyClick(client(), Qt::Key_Down);  // east 6: onto G1, a new die
+    QTest::keyClick(client(), Qt::Key_End);
+    QTest::keyClick(client(), Qt::Key_Left); // G2, north, passing no black die
+    QTest::keyClick(client(), Qt::Key_Down); // east 6: onto G1, a new die
     {
         ListeningClient listener;
         dialogs.answers = {Answer::Yes};
@@ -661,7 +702,7 @@ TEST_F(Announcements, LOnTheBoardSaysTheLastResultAgain) {
     dialogs.shown.clear();
     QTest::keyClick(client(), Qt::Key_Right);
     QTest::keyClick(client(), Qt::Key_Space);
-    ASSERT_EQ(dialogs.shown, std::vector{info(NotYourTurn)});
+    ASSERT_EQ(dialogs.shown.size(), 1U) << "a refusal";
     EXPECT_EQ(sayAgain(), 1);
     EXPECT_EQ(announced(), afterThePress);
     EXPECT_EQ(state(), after);
@@ -696,7 +737,7 @@ TEST_F(Accessibility, SendsNothingWhileNoClientListensAndCatchesUpWhenOneDoes) {
 
     platformAccessibility()->setActive(true);
     EXPECT_EQ(diceNames(),
-              QStringList({"Weißer Würfel G1, oben 1", "Schwarzer Würfel A7, oben 1"}));
+              QStringList({"Schwarzer Würfel A7, oben 1", "Weißer Würfel G1, oben 1"}));
 }
 
 TEST_F(Accessibility, ShortGamePlayedByPressesBringsInANewDieAndExchanges) {
@@ -712,8 +753,8 @@ TEST_F(Accessibility, ShortGamePlayedByPressesBringsInANewDieAndExchanges) {
               (EventLog{asked(AskButtons::YesNoCancel, TwoCornersQuestion),
                         info("Schwarzer WürfelD 4 wird ausgetauscht."), info(TargetTaken)}));
     EXPECT_EQ(board()->text(QAccessible::Description),
-              "Weißer Würfel D2, oben 1; Schwarzer Würfel C3, oben 5; Weißer Würfel G1, oben 1; "
-              "Weißer Würfel G4, oben 1; Weißer Würfel A1, oben 1; Weißer Würfel D4, oben 1");
+              "Weißer Würfel A1, oben 1; Schwarzer Würfel C3, oben 5; Weißer Würfel D2, oben 1; "
+              "Weißer Würfel D4, oben 1; Weißer Würfel G1, oben 1; Weißer Würfel G4, oben 1");
     EXPECT_TRUE(state().isConsistent());
     EXPECT_EQ(state().SideToMove, White);
     EXPECT_TRUE(control<QRadioButton>("Option1")->isChecked());

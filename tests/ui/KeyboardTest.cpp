@@ -14,8 +14,8 @@
 namespace tarvok::test {
 namespace {
 
-// White 3 on G1, black 5 on A7: black begins. In the tree's order the
-// white die comes first, then the black one.
+// White 3 on G1, black 5 on A7: black begins. In reading order black's A7
+// on the top row comes first, then white's G1 on the bottom one.
 class Keyboard : public WindowTest {
 protected:
     void SetUp() override {
@@ -57,10 +57,11 @@ TEST_F(Keyboard, KeysMoveTheFocusThroughDiceAndFacesAndBack) {
         {"Down: round to north", Qt::Key_Down, {{A7, Face::North}}},
         {"Up: round to the top", Qt::Key_Up, {{A7, Face::Top}}},
         {"Up: west", Qt::Key_Up, {{A7, Face::West}}},
-        {"Right: round to the first die, the same face", Qt::Key_Right, {{G1, Face::West}}},
-        {"Left: round to the last", Qt::Key_Left, {{A7, Face::West}}},
-        {"Home", Qt::Key_Home, {{G1, Face::West}}},
-        {"End", Qt::Key_End, {{A7, Face::West}}},
+        {"Right: the next die, the same face", Qt::Key_Right, {{G1, Face::West}}},
+        {"Right: round to the first", Qt::Key_Right, {{A7, Face::West}}},
+        {"Left: round to the last", Qt::Key_Left, {{G1, Face::West}}},
+        {"End", Qt::Key_End, {{G1, Face::West}}},
+        {"Home", Qt::Key_Home, {{A7, Face::West}}},
         {"Escape: back to the button", Qt::Key_Escape, {}, "New"},
         {"F6: back where it was", Qt::Key_F6, {{A7, Face::West}}},
         {"F6: back to the button", Qt::Key_F6, {}, "New"},
@@ -85,6 +86,35 @@ TEST_F(Keyboard, KeysMoveTheFocusThroughDiceAndFacesAndBack) {
         }
     }
     EXPECT_EQ(state().BlackDice[1].Pos, A7) << "no key played";
+}
+
+// Back from the board by F6, Shift+F6 or Escape, the button shows its focus
+// frame at once, as after Tab, also when it was pressed with the mouse
+// before any key moved the focus: styles draw the frame only once the
+// keyboard has moved it.
+TEST_F(Keyboard, TheButtonTheBoardGivesTheKeyboardBackToShowsItsFocus) {
+    QPushButton* button = control<QPushButton>("New");
+    std::vector<QImage> back;
+    for (QKeyCombination key :
+         {QKeyCombination(Qt::Key_F6), Qt::SHIFT | Qt::Key_F6, QKeyCombination(Qt::Key_Escape)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        form.setAttribute(Qt::WA_KeyboardFocusChange, false); // as the window opens
+        newGame(3, 5);                                        // by mouse
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        keys({Qt::Key_F6});
+        ASSERT_TRUE(board()->hasFocus());
+        keys({key});
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        back.push_back(button->grab().toImage());
+    }
+    keys({Qt::Key_Tab, Qt::SHIFT | Qt::Key_Tab});
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    const QImage afterTab = button->grab().toImage();
+    form.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    ASSERT_NE(button->grab().toImage(), afterTab) << "the style frames the button after Tab only";
+    for (const QImage& image : back) {
+        EXPECT_EQ(image, afterTab);
+    }
 }
 
 // The buttons stand on the board, so the keys they leave alone reach it.
@@ -128,7 +158,8 @@ TEST_F(Keyboard, SpaceOrEnterPlaysTheFocusedFaceAsADoubleClickDoes) {
             dialogs.shown.clear();
 
             control("New")->setFocus();
-            keys({Qt::Key_F6, die == 0 ? Qt::Key_Home : Qt::Key_End});
+            // Die 0 is white's G1, last in reading order.
+            keys({Qt::Key_F6, die == 0 ? Qt::Key_End : Qt::Key_Home});
             for (int i = 0; i < 5 && focused()->face != FacesOnScreen[face]; ++i) {
                 keys({Qt::Key_Down});
             }
@@ -166,7 +197,7 @@ TEST_F(Keyboard, TheFocusFollowsTheTurn) {
         {"onto white's first die", [this] { keys({Qt::Key_F6}); }, {at("D2"), Face::North}},
         {"over black's C1 to G2's east face",
          [this] {
-             keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
+             keys({Qt::Key_Left, Qt::Key_End, Qt::Key_Left, Qt::Key_Down});
          },
          {at("G2"), Face::East}},
         {"a move with a new die: onto black's C1, where the keyboard was",
@@ -254,9 +285,9 @@ TEST(KeyboardNewGame, EveryWayOfStartingAGameLeavesTheKeyboardOnAFace) {
         }
         EXPECT_EQ(board->focusedFace(), (FocusedFace{A7, Face::North}));
         QTest::keyClick(board, Qt::Key_Right);
-        EXPECT_EQ(board->focusedFace(), (FocusedFace{G1, Face::North})) << "the next die, round";
+        EXPECT_EQ(board->focusedFace(), (FocusedFace{G1, Face::North})) << "the next die";
         QTest::keyClick(board, Qt::Key_Right);
-        EXPECT_EQ(board->focusedFace(), (FocusedFace{A7, Face::North}));
+        EXPECT_EQ(board->focusedFace(), (FocusedFace{A7, Face::North})) << "round";
         QTest::keyClick(board, Qt::Key_Space);
         EXPECT_EQ(form.game().BlackDice[1].Pos, (Node{7, 6})) << "Space played north 2";
         EXPECT_TRUE(dialogs.shown.empty());

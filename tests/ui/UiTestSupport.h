@@ -48,7 +48,7 @@ inline double startingNumber(int number) {
 inline void showPosition(Form1& form, const GameState& position) {
     static_cast<GameState&>(form.game()) = position;
     form.RedrawBoard();
-    static_cast<BoardSurface*>(form.centralWidget())->tellRedrawn();
+    static_cast<BoardSurface*>(form.centralWidget())->tellGameChanged();
 }
 inline void showPosition(Form1& form, std::string_view text, std::int16_t side = White) {
     std::optional<GameState> position = parsePosition(text);
