@@ -207,6 +207,9 @@ struct BoxForAReader {
 };
 
 BoxForAReader readBox(QMessageBox& box) {
+    // Active, as a desktop makes a box that opens; the offscreen platform
+    // leaves that to the test.
+    QApplication::setActiveWindow(&box);
     BoxForAReader read;
     if (auto* focus = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
         read.focused = focus->text();
