@@ -221,19 +221,15 @@ public:
         return control < 0 ? -1 : diceCount() + control;
     }
 
-    // The description lists the dice, the same words as their names.
+    // The description says how the game stands, in the words the board's
+    // key for it says: what a screen reader's "where am I" reads.
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty()) {
+        const BoardPlay* play = board()->play();
+        if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty() ||
+            !play) {
             return QAccessibleWidget::text(t);
         }
-        if (m_dice.empty()) {
-            return QStringLiteral("Keine Würfel auf dem Brett.");
-        }
-        QStringList dice;
-        for (const DieAccessible* die : m_dice) {
-            dice << die->text(QAccessible::Name);
-        }
-        return dice.join(QStringLiteral("; "));
+        return describeState(play->position(), play->winners());
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 
 #include <cstdint>
+#include <span>
 
 namespace tarvok {
 
@@ -17,6 +18,9 @@ public:
     virtual std::uint64_t changeCount() const = 0;
     // Plays the face of the die on node as a double-click on it does.
     virtual void playFace(Node node, Face face) = 0;
+    // The sides announced as winners since the game began, in the order of
+    // their first announcement: a win stays won while play goes on.
+    virtual std::span<const std::int16_t> winners() const = 0;
 };
 
 } // namespace tarvok

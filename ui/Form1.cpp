@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -102,6 +103,7 @@ void Form1::createControls() {
     setCentralWidget(m_surface);
     connect(m_surface, &BoardSurface::doubleClicked, this, &Form1::Form1_DblClick);
     connect(m_surface, &BoardSurface::pointerMoved, this, qOverload<QPoint>(&Form1::updateCursor));
+    connect(m_surface, &BoardSurface::stateAsked, this, &Form1::tellState);
 
     // Created in tab order: New, Move, Exit, Option1, Option2, Frame1, Label1,
     // Label2. (setTabOrder ignores widgets that take no focus.)
@@ -261,7 +263,14 @@ void Form1::NewGame_Click() {
 
 void Form1::newGame() {
     m_game.ThrowDice();
+    m_winners.clear();
     RedrawBoard();
+}
+
+void Form1::tellState() {
+    const QString state = describeState(m_game, m_winners);
+    m_announcer->say(state);
+    m_surface->showNote(state);
 }
 
 void Form1::Move_Click() {
@@ -357,7 +366,14 @@ void Form1::exclusively(const std::function<void()>& command) {
 // Both read the game's record of what it did.
 void Form1::followGame(bool focusAway) {
     const MoveRecord* move = m_game.lastMove();
-    const QString said = move ? describeMove(*move) : describeNewGame(m_game);
+    if (move) {
+        for (const std::int16_t side : move->winners) {
+            if (std::find(m_winners.begin(), m_winners.end(), side) == m_winners.end()) {
+                m_winners.push_back(side);
+            }
+        }
+    }
+    const QString said = move ? describeMove(*move, m_game) : describeNewGame(m_game);
     if (focusAway) {
         m_announcer->sayWhenFocusIsBack(said);
     } else {

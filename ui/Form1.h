@@ -52,6 +52,7 @@ public:
     void playFace(Node node, Face face) override;
     const GameState& position() const override { return m_game; }
     std::uint64_t changeCount() const override { return m_game.changeCount(); }
+    std::span<const std::int16_t> winners() const override { return m_winners; }
     // Whether a double-click at the client-area point would play a move: a
     // face of a die of the side to move whose move that way lands.
     bool facePlaysAt(QPoint pos) const;
@@ -95,6 +96,8 @@ private:
     // After a command that changed the game, once its boxes are closed.
     void followGame(bool focusAway);
     void newGame();
+    // Says how the game stands, and shows it beside the keyboard's face.
+    void tellState();
     void endProgram();
     void DrawDie(const Die& die, std::string_view side);
     double nextRandom();
@@ -102,7 +105,8 @@ private:
     Dialogs& m_dialogs;
     std::mt19937_64 m_engine;
     Game m_game;
-    bool m_handling = false; // a command or double-click is running
+    std::vector<std::int16_t> m_winners; // see winners()
+    bool m_handling = false;             // a command or double-click is running
 
     // The window's drawing settings; DrawDie sets them and they stay set.
     int m_penWidth;

@@ -3,6 +3,7 @@
 #include "tests/common/Positions.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QRadioButton>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -209,7 +210,8 @@ TEST_F(Accessibility, LeavesNoObjectOfTheWindowWithoutAName) {
 
 TEST_F(Accessibility, BoardHasNoDiceBeforeTheFirstGame) {
     EXPECT_TRUE(dice().empty());
-    EXPECT_EQ(board()->text(QAccessible::Description), "Keine Würfel auf dem Brett.");
+    EXPECT_EQ(board()->text(QAccessible::Description),
+              "Noch kein Spiel. „Neues Spiel“ beginnt eines.");
     // The controls that stand on the board follow its dice.
     EXPECT_EQ(board()->child(0)->object(), control("New"));
 }
@@ -220,7 +222,7 @@ TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
     EXPECT_EQ(diceNames(),
               QStringList({"Schwarzer Würfel A7, oben 1", "Weißer Würfel G1, oben 1"}));
     EXPECT_EQ(board()->text(QAccessible::Description),
-              "Schwarzer Würfel A7, oben 1; Weißer Würfel G1, oben 1");
+              "Schwarz am Zug. Würfel: Weiß 1, Schwarz 1.");
     ASSERT_EQ(dice().size(), 2U);
 
     struct Face {
@@ -648,6 +650,94 @@ TEST_F(Announcements, APressWhileTheWindowHasNoFocusIsSaidAtOnce) {
     EXPECT_EQ(announcement->accessibleName(), afterThePress);
 }
 
+// The visible tool tip's text, or nothing when none shows.
+QString shownTip() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible()) {
+            return static_cast<QLabel*>(window)->text();
+        }
+    }
+    return {};
+}
+
+// S on the board says how the game stands, at any time, and shows it
+// beside the face until the next key; the board's description reads the
+// same words.
+TEST_F(Announcements, TheStateIsOneKeyAway) {
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        QString state;
+    };
+    const Step steps[] = {
+        {"before the first game", [] {}, "Noch kein Spiel. „Neues Spiel“ beginnt eines."},
+        {"a new game", [this] { newGame(3, 5); }, "Schwarz am Zug. Würfel: Weiß 1, Schwarz 1."},
+        {"white's seventh die, and the win box closed",
+         [this] {
+             showPosition(rows({"..... W1453 W1453 W1453 ..... ..... B1245",
+                                "W1453 W1453 ..... ..... ..... ..... .....",
+                                "..... ..... ..... ..... ..... ..... .....",
+                                "..... ..... ..... ..... ..... ..... .....",
+                                "..... ..... ..... ..... ..... ..... .....",
+                                "..... ..... ..... ..... ..... ..... .....",
+                                "..... W4265 ..... ..... ..... ..... ....."}));
+             dialogs.answers = {Answer::Yes}; // the new die on A1
+             form.playFace(at("G2"), Face::East);
+             ASSERT_NE(std::find(dialogs.shown.begin(), dialogs.shown.end(), plain(WhiteWins)),
+                       dialogs.shown.end());
+         },
+         "Weiß hat gewonnen. Schwarz am Zug. Würfel: Weiß 7, Schwarz 1."},
+        {"play going on", [this] { form.playFace(at("A7"), Face::South); },
+         "Weiß hat gewonnen. Weiß am Zug. Würfel: Weiß 7, Schwarz 1."},
+        {"a new game", [this] { newGame(5, 3); }, "Weiß am Zug. Würfel: Weiß 1, Schwarz 1."},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        ASSERT_TRUE(client()->hasFocus());
+        ListeningClient listener;
+        QTest::keyClick(client(), Qt::Key_S);
+        EXPECT_EQ(announcement->accessibleName(), step.state);
+        EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 1);
+        EXPECT_EQ(board()->text(QAccessible::Description), step.state);
+        EXPECT_EQ(shownTip(), step.state);
+        QTest::keyClick(client(), Qt::Key_Down);
+        // Qt lets a tool tip fade for a moment.
+        EXPECT_TRUE(QTest::qWaitFor([] { return shownTip().isEmpty(); }))
+            << "gone with the next key";
+        QTest::keyClick(client(), Qt::Key_Escape);
+    }
+}
+
+// Black's only die moves to F7, where every target is white's (G7, F4 and
+// D5), and changes sides; white moves, and black is to move without a die:
+// stuck, for no rule passes the turn. The words say so.
+TEST_F(Announcements, ASideToMoveWithoutADieIsToldItCannotMove) {
+    showPosition(rows({"..... ..... ..... ..... ..... ..... B1245",
+                       "..... ..... ..... ..... ..... ..... .....",
+                       "..... ..... ..... ..... ..... ..... .....",
+                       "..... ..... ..... ..... W1453 ..... .....",
+                       "..... ..... ..... ..... ..... ..... .....",
+                       "..... ..... ..... W1453 ..... ..... .....",
+                       "..... ..... ..... ..... ..... ..... W1453"}),
+                 Black);
+    form.playFace(at("A7"), Face::South);
+    EXPECT_EQ(announcement->accessibleName(), "Schwarzer Würfel A7 nach F7, oben 2. Ausgetauscht: "
+                                              "Weißer Würfel F7, oben 2. Weiß am Zug.");
+    form.playFace(at("G7"), Face::North);
+    ASSERT_EQ(state().BlackCount, 0);
+    ASSERT_EQ(state().SideToMove, Black);
+    EXPECT_EQ(announcement->accessibleName(),
+              "Weißer Würfel G7 nach C7, oben 3. Schwarz am Zug, hat aber keinen Würfel mehr und "
+              "kann nicht ziehen. Weiter geht es mit einem neuen Spiel.");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTest::keyClick(client(), Qt::Key_S);
+    EXPECT_EQ(announcement->accessibleName(),
+              "Schwarz am Zug, hat aber keinen Würfel mehr und kann nicht ziehen. Weiter geht es "
+              "mit einem neuen Spiel. Würfel: Weiß 4, Schwarz 0.");
+}
+
 // A face read, then a new game in the same pass of the event loop, with the
 // same starting numbers: the position is equal, but the game is another.
 TEST_F(Accessibility, APressNeverPlaysInAGameBegunAfterItsFaceWasRead) {
@@ -691,9 +781,10 @@ TEST_F(Accessibility, ShortGamePlayedByPressesBringsInANewDieAndExchanges) {
     EXPECT_EQ(dialogs.shown,
               (EventLog{asked(AskButtons::YesNoCancel, TwoCornersQuestion),
                         info("Schwarzer WürfelD 4 wird ausgetauscht."), info(TargetTaken)}));
-    EXPECT_EQ(board()->text(QAccessible::Description),
-              "Weißer Würfel A1, oben 1; Schwarzer Würfel C3, oben 5; Weißer Würfel D2, oben 1; "
-              "Weißer Würfel D4, oben 1; Weißer Würfel G1, oben 1; Weißer Würfel G4, oben 1");
+    EXPECT_EQ(diceNames(), QStringList({"Weißer Würfel A1, oben 1", "Schwarzer Würfel C3, oben 5",
+                                        "Weißer Würfel D2, oben 1", "Weißer Würfel D4, oben 1",
+                                        "Weißer Würfel G1, oben 1", "Weißer Würfel G4, oben 1"}));
+    EXPECT_EQ(board()->text(QAccessible::Description), "Weiß am Zug. Würfel: Weiß 5, Schwarz 1.");
     EXPECT_TRUE(state().isConsistent());
     EXPECT_EQ(state().SideToMove, White);
     EXPECT_TRUE(control<QRadioButton>("Option1")->isChecked());
