@@ -71,7 +71,6 @@ QString describeNewGame(const GameState& position) {
 }
 
 QString describeMove(const MoveRecord& move) {
-    const auto toMove = static_cast<std::int16_t>(1 - move.side); // the turn has passed
     QStringList said{dieOn(move.side, move.from) + QStringLiteral(" nach ") + nodeName(move.to()) +
                      top(move.moved)};
     if (move.newDie) {
@@ -81,9 +80,9 @@ QString describeMove(const MoveRecord& move) {
                     QStringLiteral(": ") + dieName(move.side, *move.newDie);
     }
     for (const Die& die : move.exchanged) {
-        said << QStringLiteral("Ausgetauscht: ") + dieName(toMove, die);
+        said << QStringLiteral("Ausgetauscht: ") + dieName(move.sideToMove, die);
     }
-    said << sideToMoveWords(toMove);
+    said << sideToMoveWords(move.sideToMove);
     return said.join(QStringLiteral(". ")) + u'.';
 }
 

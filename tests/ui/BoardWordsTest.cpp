@@ -18,7 +18,7 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
     auto newDie = [&whiteOnG1](std::string_view corner) {
         return MoveRecord{White,     at("G2"),    Face::East,
                           whiteOnG1, Answer::Yes, on(corner, whiteOnG1.Faces),
-                          {},        {}};
+                          {},        {},          Black};
     };
     struct Case {
         const char* name;
@@ -27,7 +27,7 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
     };
     const Case cases[] = {
         {"a plain move",
-         {Black, at("A7"), Face::South, on("F7", {2, 1, 4, 6, 3}), {}, {}, {}, {}},
+         {Black, at("A7"), Face::South, on("F7", {2, 1, 4, 6, 3}), {}, {}, {}, {}, White},
          "Schwarzer Würfel A7 nach F7, oben 2. Weiß am Zug."},
         {"a new die on A1", newDie("A1"),
          "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, oben 1. "
@@ -39,7 +39,7 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
          "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben rechts: Weißer Würfel A7, oben 1. "
          "Schwarz am Zug."},
         {"the offer declined",
-         {White, at("G2"), Face::East, whiteOnG1, Answer::No, {}, {}, {}},
+         {White, at("G2"), Face::East, whiteOnG1, Answer::No, {}, {}, {}, Black},
          "Weißer Würfel G2 nach G1, oben 1. Schwarz am Zug."},
         {"a new die on G1 where a black die stood, and both exchanged, with a win",
          {Black,
@@ -49,7 +49,8 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
           Answer::Yes,
           on("G7", {1, 5, 3, 2, 4}),
           {on("G1", {1, 5, 3, 2, 4}), on("G7", {1, 5, 3, 2, 4})},
-          {White}},
+          {White},
+          White},
          "Schwarzer Würfel G7 nach G1, oben 1. Neuer Würfel unten rechts: Schwarzer Würfel G7, "
          "oben 1. Ausgetauscht: Weißer Würfel G1, oben 1. Ausgetauscht: Weißer Würfel G7, "
          "oben 1. Weiß am Zug."},
