@@ -78,6 +78,7 @@ public:
         state.focused = isFocused();
         return state;
     }
+    Face face() const { return m_face; }
     bool isFocused() const {
         return m_board && m_board->focusedFace() == FocusedFace{m_node, m_face};
     }
@@ -127,9 +128,16 @@ public:
 
     void addFace(FaceAccessible* face) { m_faces.push_back(face); }
 
+    // The face a double-click at the screen point would play.
     QAccessibleInterface* childAt(int x, int y) const override {
+        const BoardPlay* play = m_board ? m_board->play() : nullptr;
+        if (!play) {
+            return nullptr;
+        }
+        const QPoint point = m_board->mapFromGlobal(QPoint(x, y));
+        const FaceHit hit = play->FaceAtPoint(point.x(), point.y());
         for (FaceAccessible* face : m_faces) {
-            if (face->rect().contains(x, y)) {
+            if (hit.face == face->face() && hit.node == m_node) {
                 return face;
             }
         }
@@ -150,7 +158,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QRect rect() const override {
         QRect cross;
-        for (Face face : Directions) {
+        for (Face face : geometry::CrossFaces) {
             cross |= faceSquare(m_node, face);
         }
         return onScreen(m_board, cross);

@@ -83,8 +83,7 @@ bool canMove(const GameState& position, std::int16_t side) {
 
 } // namespace
 
-QString turnWords(const GameState& position) {
-    const std::int16_t side = position.SideToMove;
+QString turnWords(std::int16_t side, const GameState& position) {
     const QString turn = sideToMoveWords(side);
     if (canMove(position, side)) {
         return turn + u'.';
@@ -99,7 +98,7 @@ QString describeNewGame(const GameState& position) {
     QStringList dice;
     position.forEachDie([&dice](std::int16_t side, const Die& die) { dice << dieName(side, die); });
     return QStringLiteral("Neues Spiel: ") + dice.join(QStringLiteral("; ")) +
-           QStringLiteral(". ") + turnWords(position);
+           QStringLiteral(". ") + turnWords(position.SideToMove, position);
 }
 
 QString describeState(const GameState& position, std::span<const std::int16_t> winners) {
@@ -111,14 +110,13 @@ QString describeState(const GameState& position, std::span<const std::int16_t> w
     for (const std::int16_t side : winners) {
         said += sideWord(side) + QStringLiteral(" hat gewonnen. ");
     }
-    return said + turnWords(position) +
+    return said + turnWords(position.SideToMove, position) +
            QStringLiteral(" Würfel: Weiß %1, Schwarz %2.")
                .arg(position.WhiteCount)
                .arg(position.BlackCount);
 }
 
 QString describeMove(const MoveRecord& move, const GameState& now) {
-    const auto toMove = static_cast<std::int16_t>(1 - move.side); // the turn has passed
     QStringList said{dieOn(move.side, move.from) + QStringLiteral(" nach ") + nodeName(move.to()) +
                      top(move.moved)};
     if (move.newDie) {
@@ -128,9 +126,10 @@ QString describeMove(const MoveRecord& move, const GameState& now) {
                     QStringLiteral(": ") + dieName(move.side, *move.newDie);
     }
     for (const Die& die : move.exchanged) {
-        said << QStringLiteral("Ausgetauscht: ") + dieName(toMove, die);
+        said << QStringLiteral("Ausgetauscht: ") + dieName(move.sideToMove, die);
     }
-    return said.join(QStringLiteral(". ")) + QStringLiteral(". ") + turnWords(now);
+    return said.join(QStringLiteral(". ")) + QStringLiteral(". ") +
+           turnWords(move.sideToMove, now);
 }
 
 } // namespace tarvok

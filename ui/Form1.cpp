@@ -205,7 +205,7 @@ void Form1::ShowSideToMove(std::int16_t side) {
 }
 
 FaceHit Form1::FaceAtPoint(int x, int y) const {
-    return tarvok::FaceAtPoint(x, y, m_penWidth);
+    return faceHitAt(x, y, m_penWidth);
 }
 
 bool Form1::facePlaysAt(QPoint pos) const {
@@ -407,7 +407,7 @@ void Form1::DrawDie(const Die& die, std::string_view side) {
         m_fillColor = toQColor(geometry::LightGreyRgb);
         m_foreColor = toQColor(geometry::BlackRgb);
     }
-    for (const Face face : {Face::Top, Face::North, Face::East, Face::South, Face::West}) {
+    for (const Face face : geometry::CrossFaces) {
         const geometry::FaceSquare square = geometry::faceSquare(die.Pos, face, m_penWidth);
         DisplayNumber(die.Faces[face], static_cast<std::int16_t>(square.left),
                       static_cast<std::int16_t>(square.top));

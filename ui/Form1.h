@@ -46,7 +46,7 @@ public:
     void DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY);
 
     // The face under a client-area point, for the window's current pen width.
-    FaceHit FaceAtPoint(int x, int y) const;
+    FaceHit FaceAtPoint(int x, int y) const override;
     // Plays a face as a double-click on it does: MakeMove, then RedrawBoard,
     // unless another command is still running.
     void playFace(Node node, Face face) override;

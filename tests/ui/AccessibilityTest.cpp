@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "tests/common/Positions.h"
+#include "ui/BoardWords.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace tarvok::test {
@@ -308,6 +311,69 @@ TEST_F(Accessibility, TheKeysAndTheTreeTakeTheDiceInReadingOrder) {
     EXPECT_EQ(dieOfFocus(), reading.first());
     QTest::keyClick(client(), Qt::Key_End);
     EXPECT_EQ(dieOfFocus(), reading.last());
+}
+
+// A screen reader's point query finds the face that a double-click at the
+// point plays: at the edges the faces share and the corners between them, at
+// the pen width of 1 before the first die is drawn and of 2 after, and on
+// every pixel around the die, whose neighbours' faces it leaves to them.
+TEST_F(Accessibility, ChildAtFindsTheFaceADoubleClickThereWouldPlay) {
+    struct Case {
+        QPoint offset; // from the centre of the top face
+        const char* atPenWidth1;
+        const char* atPenWidth2;
+    };
+    const Case cases[] = {
+        {{0, 0}, "Oben", "Oben"},   {{5, 5}, "Oben", "Oben"},   {{6, 5}, "Ost", "Oben"},
+        {{5, 6}, "Süd", "Oben"},    {{-5, -6}, "Nord", "Oben"}, {{-6, 5}, "West", "Oben"},
+        {{6, 6}, "", "Oben"},       {{-6, -6}, "", "Oben"},     {{0, -11}, "Nord", "Oben"},
+        {{0, 11}, "Süd", "Oben"},   {{11, 0}, "Ost", "Oben"},   {{-11, 0}, "West", "Oben"},
+        {{11, 11}, "", "Oben"},     {{-11, -11}, "", "Oben"},   {{0, -12}, "Nord", "Nord"},
+        {{12, 0}, "Ost", "Ost"},    {{12, 11}, "", "Ost"},      {{11, 12}, "", "Süd"},
+        {{-12, -11}, "", "West"},   {{-11, -12}, "", "Nord"},   {{12, 12}, "", ""},
+        {{-12, -12}, "", ""},       {{16, 5}, "Ost", "Ost"},    {{17, 5}, "", "Ost"},
+        {{0, -16}, "Nord", "Nord"}, {{0, -17}, "", "Nord"},     {{33, 11}, "", "Ost"},
+        {{34, 0}, "", ""},          {{-33, -11}, "", "West"},   {{0, 33}, "", "Süd"},
+        {{0, 34}, "", ""},          {{11, -33}, "", "Nord"},    {{-12, 33}, "", ""},
+    };
+    // Dice on D4 and on the nodes to its right and below it.
+    const GameState dice =
+        parsePosition(position({{"D4", "W1532"}, {"D5", "B1532"}, {"E4", "W1532"}})).value();
+    const QPoint centre(89 + 96 * 3, 56 + 80 * 3);
+    for (int penWidth : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "pen width " << penWidth);
+        static_cast<GameState&>(form.game()) = dice;
+        if (penWidth == 2) {
+            form.RedrawBoard();
+        }
+        static_cast<BoardSurface*>(client())->tellGameChanged();
+        ASSERT_EQ(form.penWidth(), penWidth);
+        QAccessibleInterface* d4 = die("Weißer Würfel D4, oben 1");
+        ASSERT_NE(d4, nullptr);
+        auto wordAt = [&](QPoint point) {
+            const QPoint screen = client()->mapToGlobal(point);
+            QAccessibleInterface* face = d4->childAt(screen.x(), screen.y());
+            return face ? face->text(QAccessible::Name).section(u' ', 0, 0).toStdString()
+                        : std::string();
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "offset " << c.offset.x() << ", " << c.offset.y());
+            EXPECT_EQ(wordAt(centre + c.offset), penWidth == 1 ? c.atPenWidth1 : c.atPenWidth2);
+        }
+        // The first pixel where the two disagree, if any.
+        std::optional<QPoint> differs;
+        for (int y = centre.y() - 52; y <= centre.y() + 52 && !differs; ++y) {
+            for (int x = centre.x() - 64; x <= centre.x() + 64 && !differs; ++x) {
+                const FaceHit hit = form.FaceAtPoint(x, y);
+                const bool d4sFace = hit.face && hit.node == at("D4");
+                if (wordAt({x, y}) != (d4sFace ? faceWord(*hit.face).toStdString() : "")) {
+                    differs = QPoint(x, y);
+                }
+            }
+        }
+        EXPECT_FALSE(differs) << "at (" << differs.value_or(QPoint()).x() << ", "
+                              << differs.value_or(QPoint()).y() << ")";
+    }
 }
 
 TEST_F(Accessibility, NamesEachFaceByWhatPressingItDoes) {

@@ -32,7 +32,7 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
     auto newDie = [&whiteOnG1](std::string_view corner) {
         return MoveRecord{White,     at("G2"),    Face::East,
                           whiteOnG1, Answer::Yes, on(corner, whiteOnG1.Faces),
-                          {},        {}};
+                          {},        {},          Black};
     };
     struct Case {
         const char* name;
@@ -41,7 +41,7 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
     };
     const Case cases[] = {
         {"a plain move",
-         {Black, at("A7"), Face::South, on("F7", {2, 1, 4, 6, 3}), {}, {}, {}, {}},
+         {Black, at("A7"), Face::South, on("F7", {2, 1, 4, 6, 3}), {}, {}, {}, {}, White},
          "Schwarzer Würfel A7 nach F7, oben 2. Weiß am Zug."},
         {"a new die on A1", newDie("A1"),
          "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, oben 1. "
@@ -53,7 +53,7 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
          "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben rechts: Weißer Würfel A7, oben 1. "
          "Schwarz am Zug."},
         {"the offer declined",
-         {White, at("G2"), Face::East, whiteOnG1, Answer::No, {}, {}, {}},
+         {White, at("G2"), Face::East, whiteOnG1, Answer::No, {}, {}, {}, Black},
          "Weißer Würfel G2 nach G1, oben 1. Schwarz am Zug."},
         {"a new die on G1 where a black die stood, and both exchanged, with a win",
          {Black,
@@ -63,14 +63,15 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
           Answer::Yes,
           on("G7", {1, 5, 3, 2, 4}),
           {on("G1", {1, 5, 3, 2, 4}), on("G7", {1, 5, 3, 2, 4})},
-          {White}},
+          {White},
+          White},
          "Schwarzer Würfel G7 nach G1, oben 1. Neuer Würfel unten rechts: Schwarzer Würfel G7, "
          "oben 1. Ausgetauscht: Weißer Würfel G1, oben 1. Ausgetauscht: Weißer Würfel G7, "
          "oben 1. Weiß am Zug."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const GameState now = toMove(c.move.side == White ? Black : White);
+        const GameState now = toMove(c.move.sideToMove);
         EXPECT_EQ(describeMove(c.move, now).toStdString(), c.said);
     }
 }
@@ -97,7 +98,7 @@ TEST(BoardWords, SayWhenTheSideToMoveCannotMove) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(turnWords(c.position).toStdString(), c.said);
+        EXPECT_EQ(turnWords(c.position.SideToMove, c.position).toStdString(), c.said);
     }
 }
 
