@@ -321,6 +321,7 @@ void Game::MakeMove(std::int16_t column, std::int16_t row, std::optional<Face> f
     ++m_changes;
     // Field by field: the lists keep their room from move to move.
     m_lastMove.side = side;
+    m_lastMove.sideToMove = Empty; // until the turn has passed
     m_lastMove.from = Node{column, row};
     m_lastMove.face = *face;
     m_lastMove.moved = moved;
@@ -339,6 +340,7 @@ void Game::MakeMove(std::int16_t column, std::int16_t row, std::optional<Face> f
         }
     }
     SideToMove = static_cast<std::int16_t>(1 - SideToMove);
+    m_lastMove.sideToMove = SideToMove;
     m_view->ShowSideToMove(SideToMove);
     ExchangePieces();
     m_recording = nullptr;

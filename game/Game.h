@@ -208,6 +208,8 @@ struct MoveRecord {
     std::vector<Die> exchanged;
     // The sides whose win was announced, in the order of the messages.
     std::vector<std::int16_t> winners;
+    // The side to move after the move.
+    std::int16_t sideToMove = Empty;
 
     Node to() const { return moved.Pos; }
     friend bool operator==(const MoveRecord&, const MoveRecord&) = default;
@@ -230,15 +232,15 @@ public:
     // Does nothing for a node outside the board or a side that holds seven.
     void AddDie(const Die& die, std::int16_t column, std::int16_t row, std::int16_t side);
 
-    // No face (a double-click beside every face) is ignored.
+    // Without a face (a point beside every face) nothing happens.
     void MakeMove(std::int16_t column, std::int16_t row, std::optional<Face> face);
     void OfferNewDie(const Die& die, std::int16_t side);
     void ExchangePieces();
     // Does nothing for a slot outside 1..count of the side.
     void RemoveDie(std::int16_t side, std::int16_t slot);
 
-    // What the last call of MakeMove did; null when it refused, or when a
-    // new game has begun since.
+    // What the last call of MakeMove did; null when it refused, when it
+    // had no face, or when a new game has begun since.
     const MoveRecord* lastMove() const { return m_moved ? &m_lastMove : nullptr; }
     // Counts the changes of the game: each new game and each carried-out
     // move. What was read from the game while the count was different

@@ -10,8 +10,7 @@ public:
     virtual ~GameView() = default;
     // Draws every die of the current state anew.
     virtual void RedrawBoard() = 0;
-    // The turn indicator: Option1 on exactly when side is white (1), then
-    // Option2 on exactly when side is black (0), in that order.
+    // The turn indicator: shows that side (White or Black) is to move.
     virtual void ShowSideToMove(std::int16_t side) = 0;
 };
 

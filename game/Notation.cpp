@@ -52,21 +52,17 @@ std::optional<GameState> parsePosition(std::string_view text) {
 
 std::string formatPosition(const GameState& state) {
     std::string text;
-    for (int row = 1; row <= BoardSize; ++row) {
-        for (int column = 1; column <= BoardSize; ++column) {
+    for (std::int16_t row = 1; row <= BoardSize; ++row) {
+        for (std::int16_t column = 1; column <= BoardSize; ++column) {
             std::string token(EmptyToken);
             const std::int16_t side = state.Board(column, row);
             if (side == White || side == Black) {
                 token = "?????"; // the board names a die that no list holds
-                for (int slot = 1; slot <= SlotsPerSide; ++slot) {
+                if (const int slot = state.slotAt(side, {column, row}); slot != 0) {
                     const Die& d = state.dice(side)[slot];
-                    if (d.Pos ==
-                        Node{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)}) {
-                        token = side == White ? "W" : "B";
-                        for (int i = 0; i < 4; ++i) {
-                            token += static_cast<char>('0' + d.Faces[i]);
-                        }
-                        break;
+                    token = side == White ? "W" : "B";
+                    for (int i = 0; i < 4; ++i) {
+                        token += static_cast<char>('0' + d.Faces[i]);
                     }
                 }
             }

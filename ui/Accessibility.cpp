@@ -78,6 +78,7 @@ public:
         state.focused = isFocused();
         return state;
     }
+    Face face() const { return m_face; }
     bool isFocused() const {
         return m_board && m_board->focusedFace() == FocusedFace{m_node, m_face};
     }
@@ -127,9 +128,16 @@ public:
 
     void addFace(FaceAccessible* face) { m_faces.push_back(face); }
 
+    // The face a double-click at the screen point would play.
     QAccessibleInterface* childAt(int x, int y) const override {
+        const BoardPlay* play = m_board ? m_board->play() : nullptr;
+        if (!play) {
+            return nullptr;
+        }
+        const QPoint point = m_board->mapFromGlobal(QPoint(x, y));
+        const FaceHit hit = play->FaceAtPoint(point.x(), point.y());
         for (FaceAccessible* face : m_faces) {
-            if (face->rect().contains(x, y)) {
+            if (hit.face == face->face() && hit.node == m_node) {
                 return face;
             }
         }
@@ -150,7 +158,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::Grouping; }
     QRect rect() const override {
         QRect cross;
-        for (Face face : Directions) {
+        for (Face face : geometry::CrossFaces) {
             cross |= faceSquare(m_node, face);
         }
         return onScreen(m_board, cross);
@@ -221,19 +229,15 @@ public:
         return control < 0 ? -1 : diceCount() + control;
     }
 
-    // The description lists the dice, the same words as their names.
+    // The description says how the game stands, in the words the board's
+    // key for it says: what a screen reader's "where am I" reads.
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty()) {
+        const BoardPlay* play = board()->play();
+        if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty() ||
+            !play) {
             return QAccessibleWidget::text(t);
         }
-        if (m_dice.empty()) {
-            return QStringLiteral("Keine Würfel auf dem Brett.");
-        }
-        QStringList dice;
-        for (const DieAccessible* die : m_dice) {
-            dice << die->text(QAccessible::Name);
-        }
-        return dice.join(QStringLiteral("; "));
+        return describeState(play->position(), play->winners());
     }
 
 private:

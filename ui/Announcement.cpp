@@ -36,13 +36,6 @@ void Announcement::say(const QString& text) {
     present(text);
 }
 
-void Announcement::sayAgain() {
-    const QString newest = m_waiting.isEmpty() ? m_text->text() : m_waiting;
-    if (!newest.isEmpty()) {
-        say(newest);
-    }
-}
-
 void Announcement::present(const QString& text) {
     // Shown anew, it is read anew, also the same text twice; hidden while
     // its text changes, so that nothing reads it half changed.

@@ -23,10 +23,6 @@ public:
     // a screen reader reads the window anew when it is active again, and
     // that reading would cut the text short.
     void sayWhenFocusIsBack(const QString& text);
-    // Says the newest text once more, if there is one. A braille display
-    // shows a notification only until the focus moves, and after a move the
-    // keyboard goes on to a face at once.
-    void sayAgain();
 
 private:
     void present(const QString& text);

@@ -63,6 +63,12 @@ struct FaceSquare {
     }
 };
 
+// The five faces of a die's cross in the order they are drawn and looked
+// for under a point: the top first, so that it keeps the edges it shares
+// with the side faces.
+constexpr std::array<Face, 5> CrossFaces{Face::Top, Face::North, Face::East, Face::South,
+                                         Face::West};
+
 constexpr int faceSpan(int penWidth) {
     return FaceUnits * penWidth;
 }

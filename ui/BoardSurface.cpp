@@ -7,8 +7,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <cmath>
+#include <utility>
 
 namespace tarvok {
 
@@ -141,7 +143,20 @@ void BoardSurface::tellGameChanged(const MoveRecord* move) {
     }
 }
 
+void BoardSurface::showNote(const QString& text) {
+    const std::optional<FocusedFace> face = focusedFace();
+    const QPoint at = face ? focusRingArea(*face).bottomLeft() + QPoint(0, 4)
+                           : QPoint(geometry::NodeX, geometry::NodeY);
+    QToolTip::showText(mapToGlobal(at), text, this);
+    m_noteShown = true;
+}
+
 void BoardSurface::keyPressEvent(QKeyEvent* event) {
+    // A tool tip stays through keys on this desktop; the note goes with the
+    // next one.
+    if (std::exchange(m_noteShown, false)) {
+        QToolTip::hideText();
+    }
     // The buttons stand on the board: keys they leave alone come here too.
     if (!m_play || !hasFocus()) {
         QWidget::keyPressEvent(event);
@@ -180,8 +195,17 @@ void BoardSurface::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_F6:
         leave();
         break;
-    case Qt::Key_L:
-        m_play->sayAgain();
+    case Qt::Key_S: // "Stand": taken by neither the toolkit nor a screen reader
+    case Qt::Key_L: // "letzter Zug": the same
+        if (event->modifiers() != Qt::NoModifier) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        if (event->key() == Qt::Key_S) {
+            emit stateAsked();
+        } else {
+            emit resultAsked();
+        }
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -38,6 +38,9 @@ public:
     void enterFrom(QWidget* from);
     // The face the keyboard is on, while the board has the focus.
     std::optional<FocusedFace> focusedFace() const;
+    // Shows a short text for the eye below the face the keyboard is on, or
+    // at the board's top left corner, until the next key.
+    void showNote(const QString& text);
 
     // The drawing layer. Clearing takes every box off the board; boxes are
     // drawn in order, each over what is there. Each call changes the picture
@@ -49,6 +52,10 @@ signals:
     void gameChanged();
     // The focused face changed, or the board took the focus.
     void faceFocused();
+    // The player asked how the game stands.
+    void stateAsked();
+    // The player asked for the last move's or new game's result again.
+    void resultAsked();
     // pos: the pixel of the client area under the pointer.
     void doubleClicked(QPoint pos);
     // Also without a button held; pos as for doubleClicked.
@@ -77,6 +84,7 @@ private:
     BoardPlay* m_play = nullptr;
     BoardFocus m_focus;
     QPointer<QWidget> m_from; // the control the keyboard goes back to
+    bool m_noteShown = false;
 };
 
 } // namespace tarvok

@@ -63,19 +63,64 @@ QString faceName(const GameState& position, const Die& die, Face face) {
     return word;
 }
 
+namespace {
+
+QString sideWord(std::int16_t side) {
+    return side == White ? QStringLiteral("Weiß") : QStringLiteral("Schwarz");
+}
+
+} // namespace
+
 QString sideToMoveWords(std::int16_t side) {
-    return side == White ? QStringLiteral("Weiß am Zug") : QStringLiteral("Schwarz am Zug");
+    return sideWord(side) + QStringLiteral(" am Zug");
+}
+
+namespace {
+
+bool canMove(const GameState& position, std::int16_t side) {
+    bool moves = false;
+    position.forEachDie([&](std::int16_t dieSide, const Die& die) {
+        moves = moves || (dieSide == side && !position.ListMoves(die)[1].empty());
+    });
+    return moves;
+}
+
+} // namespace
+
+QString turnWords(std::int16_t side, const GameState& position) {
+    const QString turn = sideToMoveWords(side);
+    if (canMove(position, side)) {
+        return turn + u'.';
+    }
+    const QString why = position.count(side) == 0
+                            ? QStringLiteral(", hat aber keinen Würfel mehr und kann nicht ziehen.")
+                            : QStringLiteral(", kann aber mit keinem Würfel ziehen.");
+    return turn + why + QStringLiteral(" Weiter geht es mit einem neuen Spiel.");
 }
 
 QString describeNewGame(const GameState& position) {
     QStringList dice;
     position.forEachDie([&dice](std::int16_t side, const Die& die) { dice << dieName(side, die); });
     return QStringLiteral("Neues Spiel: ") + dice.join(QStringLiteral("; ")) +
-           QStringLiteral(". ") + sideToMoveWords(position.SideToMove) + u'.';
+           QStringLiteral(". ") + turnWords(position.SideToMove, position);
 }
 
-QString describeMove(const MoveRecord& move) {
-    const auto toMove = static_cast<std::int16_t>(1 - move.side); // the turn has passed
+QString describeState(const GameState& position, std::span<const std::int16_t> winners) {
+    // Every game begins with a die for each side, and no rule takes one off.
+    if (position.WhiteCount + position.BlackCount == 0) {
+        return QStringLiteral("Noch kein Spiel. „Neues Spiel“ beginnt eines.");
+    }
+    QString said;
+    for (const std::int16_t side : winners) {
+        said += sideWord(side) + QStringLiteral(" hat gewonnen. ");
+    }
+    return said + turnWords(position.SideToMove, position) +
+           QStringLiteral(" Würfel: Weiß %1, Schwarz %2.")
+               .arg(position.WhiteCount)
+               .arg(position.BlackCount);
+}
+
+QString describeMove(const MoveRecord& move, const GameState& now) {
     QStringList said{dieOn(move.side, move.from) + QStringLiteral(" nach ") + nodeName(move.to()) +
                      top(move.moved)};
     if (move.newDie) {
@@ -85,10 +130,10 @@ QString describeMove(const MoveRecord& move) {
                     QStringLiteral(": ") + dieName(move.side, *move.newDie);
     }
     for (const Die& die : move.exchanged) {
-        said << QStringLiteral("Ausgetauscht: ") + dieName(toMove, die);
+        said << QStringLiteral("Ausgetauscht: ") + dieName(move.sideToMove, die);
     }
-    said << sideToMoveWords(toMove);
-    return said.join(QStringLiteral(". ")) + u'.';
+    return said.join(QStringLiteral(". ")) + QStringLiteral(". ") +
+           turnWords(move.sideToMove, now);
 }
 
 } // namespace tarvok

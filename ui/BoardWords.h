@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <span>
+
 namespace tarvok {
 
 // The words the board is read by. The accessible names and what the window
@@ -22,11 +24,19 @@ QString faceName(const GameState& position, const Die& die, Face face);
 
 // "Weiß am Zug", "Schwarz am Zug".
 QString sideToMoveWords(std::int16_t side);
+// Whose turn it is, side's in position: "Weiß am Zug."; for a side that
+// has no die, or none that can move, also that it cannot move and that a
+// new game is the way on, since no rule passes the turn.
+QString turnWords(std::int16_t side, const GameState& position);
 // What a screen reader hears after a new game: the dice and who begins.
 QString describeNewGame(const GameState& position);
 // After a move, once its boxes are closed: the move and the die's new top,
 // the die brought in and its corner, the dice that changed sides, and whose
-// turn it is now.
-QString describeMove(const MoveRecord& move);
+// turn it is, in now, the position the move left.
+QString describeMove(const MoveRecord& move, const GameState& now);
+// How the game stands, at any time: the sides announced as winners in this
+// game, whose turn it is, and how many dice each side holds; before the
+// first game, that there is none yet.
+QString describeState(const GameState& position, std::span<const std::int16_t> winners);
 
 } // namespace tarvok

@@ -22,7 +22,7 @@ std::int16_t nearestNode(int offset, int pitch) {
 
 } // namespace
 
-FaceHit FaceAtPoint(int x, int y, int penWidth) {
+FaceHit faceHitAt(int x, int y, int penWidth) {
     using namespace geometry;
     // A cross reaches one and a half spans from its centre, less than half a
     // pitch: only the nearest node's cross can hold the point.
@@ -30,8 +30,7 @@ FaceHit FaceAtPoint(int x, int y, int penWidth) {
 
     FaceHit hit;
     hit.node = {nearestNode(x - FaceCentreX, ColumnPitch), nearestNode(y - FaceCentreY, RowPitch)};
-    // The top face first: it keeps the edges it shares with the side faces.
-    for (const Face face : {Face::Top, Face::North, Face::East, Face::South, Face::West}) {
+    for (const Face face : CrossFaces) {
         if (faceSquare(hit.node, face, penWidth).holds(x, y)) {
             hit.face = face;
             break;

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -102,6 +103,8 @@ void Form1::createControls() {
     setCentralWidget(m_surface);
     connect(m_surface, &BoardSurface::doubleClicked, this, &Form1::Form1_DblClick);
     connect(m_surface, &BoardSurface::pointerMoved, this, qOverload<QPoint>(&Form1::updateCursor));
+    connect(m_surface, &BoardSurface::stateAsked, this, &Form1::tellState);
+    connect(m_surface, &BoardSurface::resultAsked, this, &Form1::tellResultAgain);
 
     // Created in tab order: New, Move, Exit, Option1, Option2, Frame1, Label1,
     // Label2. (setTabOrder ignores widgets that take no focus.)
@@ -203,7 +206,7 @@ void Form1::ShowSideToMove(std::int16_t side) {
 }
 
 FaceHit Form1::FaceAtPoint(int x, int y) const {
-    return tarvok::FaceAtPoint(x, y, m_penWidth);
+    return faceHitAt(x, y, m_penWidth);
 }
 
 bool Form1::facePlaysAt(QPoint pos) const {
@@ -261,7 +264,23 @@ void Form1::NewGame_Click() {
 
 void Form1::newGame() {
     m_game.ThrowDice();
+    m_winners.clear();
     RedrawBoard();
+}
+
+void Form1::tellState() {
+    tell(describeState(m_game, m_winners));
+}
+
+void Form1::tellResultAgain() {
+    if (!m_lastResult.isEmpty()) {
+        tell(m_lastResult);
+    }
+}
+
+void Form1::tell(const QString& text) {
+    m_announcer->say(text);
+    m_surface->showNote(text);
 }
 
 void Form1::Move_Click() {
@@ -323,10 +342,6 @@ void Form1::playFace(Node node, Face face) {
     play(node, face);
 }
 
-void Form1::sayAgain() {
-    m_announcer->sayAgain();
-}
-
 void Form1::play(Node node, std::optional<Face> face) {
     exclusively([this, node, face] {
         // A point in a margin names no node; the rules drop it silently.
@@ -361,11 +376,18 @@ void Form1::exclusively(const std::function<void()>& command) {
 // Both read the game's record of what it did.
 void Form1::followGame(bool focusAway) {
     const MoveRecord* move = m_game.lastMove();
-    const QString said = move ? describeMove(*move) : describeNewGame(m_game);
+    if (move) {
+        for (const std::int16_t side : move->winners) {
+            if (std::find(m_winners.begin(), m_winners.end(), side) == m_winners.end()) {
+                m_winners.push_back(side);
+            }
+        }
+    }
+    m_lastResult = move ? describeMove(*move, m_game) : describeNewGame(m_game);
     if (focusAway) {
-        m_announcer->sayWhenFocusIsBack(said);
+        m_announcer->sayWhenFocusIsBack(m_lastResult);
     } else {
-        m_announcer->say(said);
+        m_announcer->say(m_lastResult);
     }
     m_surface->tellGameChanged(move);
 }
@@ -395,7 +417,7 @@ void Form1::DrawDie(const Die& die, std::string_view side) {
         m_fillColor = toQColor(geometry::LightGreyRgb);
         m_foreColor = toQColor(geometry::BlackRgb);
     }
-    for (const Face face : {Face::Top, Face::North, Face::East, Face::South, Face::West}) {
+    for (const Face face : geometry::CrossFaces) {
         const geometry::FaceSquare square = geometry::faceSquare(die.Pos, face, m_penWidth);
         DisplayNumber(die.Faces[face], static_cast<std::int16_t>(square.left),
                       static_cast<std::int16_t>(square.top));

@@ -46,13 +46,13 @@ public:
     void DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY);
 
     // The face under a client-area point, for the window's current pen width.
-    FaceHit FaceAtPoint(int x, int y) const;
+    FaceHit FaceAtPoint(int x, int y) const override;
     // Plays a face as a double-click on it does: MakeMove, then RedrawBoard,
     // unless another command is still running.
     void playFace(Node node, Face face) override;
-    void sayAgain() override;
     const GameState& position() const override { return m_game; }
     std::uint64_t changeCount() const override { return m_game.changeCount(); }
+    std::span<const std::int16_t> winners() const override { return m_winners; }
     // Whether a double-click at the client-area point would play a move: a
     // face of a die of the side to move whose move that way lands.
     bool facePlaysAt(QPoint pos) const;
@@ -96,6 +96,12 @@ private:
     // After a command that changed the game, once its boxes are closed.
     void followGame(bool focusAway);
     void newGame();
+    // Says how the game stands, and shows it beside the keyboard's face.
+    void tellState();
+    // The same for the last result: a braille display shows a result only
+    // until the keyboard goes on to a face, a moment after the move.
+    void tellResultAgain();
+    void tell(const QString& text);
     void endProgram();
     void DrawDie(const Die& die, std::string_view side);
     double nextRandom();
@@ -103,7 +109,9 @@ private:
     Dialogs& m_dialogs;
     std::mt19937_64 m_engine;
     Game m_game;
-    bool m_handling = false; // a command or double-click is running
+    std::vector<std::int16_t> m_winners; // see winners()
+    QString m_lastResult;                // of the last move or new game
+    bool m_handling = false;             // a command or double-click is running
 
     // The window's drawing settings; DrawDie sets them and they stay set.
     int m_penWidth;

@@ -6,6 +6,7 @@
 #include "game/Notation.h"
 
 #include <ostream>
+#include <string>
 
 namespace tarvok {
 
@@ -40,6 +41,32 @@ inline void PrintTo(const GameState& s, std::ostream* os) {
             PrintTo(s.dice(side)[slot], os);
         }
     }
+}
+
+inline void PrintTo(const MoveRecord& r, std::ostream* os) {
+    auto side = [](std::int16_t s) { return s == White ? "white" : s == Black ? "black" : "none"; };
+    *os << "\n  " << side(r.side) << " from ";
+    PrintTo(r.from, os);
+    *os << " by " << r.face << ", moved: ";
+    PrintTo(r.moved, os);
+    *os << "\n  answer: "
+        << (r.answer ? std::to_string(static_cast<int>(*r.answer)) : std::string("none"))
+        << ", new die: ";
+    if (r.newDie) {
+        PrintTo(*r.newDie, os);
+    } else {
+        *os << "none";
+    }
+    *os << "\n  exchanged:";
+    for (const Die& d : r.exchanged) {
+        *os << " ";
+        PrintTo(d, os);
+    }
+    *os << "\n  winners:";
+    for (std::int16_t w : r.winners) {
+        *os << " " << side(w);
+    }
+    *os << "\n  to move: " << side(r.sideToMove);
 }
 
 } // namespace tarvok

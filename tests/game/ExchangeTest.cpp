@@ -5,7 +5,16 @@
 namespace tarvok::test {
 namespace {
 
-using ExchangeTest = GameTest;
+// Each test compares the whole position afterwards, every slot of both lists
+// included, with the one the rules must leave.
+class ExchangeTest : public GameTest {
+protected:
+    void setArranged(const GameState& position) {
+        state() = position;
+        std::string why;
+        ASSERT_TRUE(game.isConsistent(&why)) << why;
+    }
+};
 
 // Black's only die on A7 is blocked by white dice on C7, A3 and G6; white's
 // die on B6 is blocked too, but white is to move.
@@ -21,26 +30,34 @@ const std::string blackStartBlocked = rows({
 
 TEST_F(ExchangeTest, BlockedDieOfTheSideThatMovedChangesSides) {
     setPosition(blackStartBlocked, White);
-    GameState expected = state();
-    const Die black = game.BlackDice[1];
 
     game.ExchangePieces();
 
     // Black's last die goes: black holds nothing, every slot free.
-    expected.BlackDice[1] = Die{};
-    expected.BlackCount = 0;
-    appendDie(expected, White, black);
-    EXPECT_EQ(state(), expected);
-    EXPECT_EQ(game.WhiteDice[6], die(1, 5, 3, 2, 4, at("A7")));
+    EXPECT_EQ(state(), arranged(rows({
+                                    "..... ..... W3156 ..... ..... ..... W1532",
+                                    "..... W5146 ..... ..... ..... W6235 .....",
+                                    "..... ..... ..... ..... ..... ..... W1532",
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... ..... ..... ..... ..... W2413 .....",
+                                }),
+                                White, {"A3", "B2", "B6", "C7", "G6", "A7"}, {}));
     EXPECT_EQ(log, EventLog{info("Schwarzer WürfelA 7 wird ausgetauscht.")});
-    EXPECT_TRUE(game.isConsistent());
 }
 
 TEST_F(ExchangeTest, OnlyTheSideThatMovedIsExamined) {
-    setPosition(blackStartBlocked, White);
-    game.BlackDice[1] = Die{}; // without black's die, B6 is still blocked
-    game.BlackCount = 0;
-    game.Board(7, 1) = Empty;
+    // Without black's die, white's B6 is still blocked.
+    setPosition(rows({
+        "..... ..... W3156 ..... ..... ..... .....",
+        "..... W5146 ..... ..... ..... W6235 .....",
+        "..... ..... ..... ..... ..... ..... W1532",
+        "..... ..... ..... ..... ..... ..... .....",
+        "..... ..... ..... ..... ..... ..... .....",
+        "..... ..... ..... ..... ..... ..... .....",
+        "..... ..... ..... ..... ..... W2413 .....",
+    }));
     const GameState before = state();
 
     game.ExchangePieces(); // white to move: black's (no) dice are examined
@@ -50,10 +67,16 @@ TEST_F(ExchangeTest, OnlyTheSideThatMovedIsExamined) {
     game.SideToMove = Black;
     game.ExchangePieces();
     EXPECT_EQ(log, EventLog{info("Weißer WürfelB 6 wird ausgetauscht.")});
-    EXPECT_EQ(game.BlackCount, 1);
-    EXPECT_EQ(game.BlackDice[1], die(6, 2, 3, 5, 4, at("B6")));
-    EXPECT_EQ(game.WhiteCount, 4);
-    EXPECT_TRUE(game.isConsistent());
+    EXPECT_EQ(state(), arranged(rows({
+                                    "..... ..... W3156 ..... ..... ..... .....",
+                                    "..... W5146 ..... ..... ..... B6235 .....",
+                                    "..... ..... ..... ..... ..... ..... W1532",
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... ..... ..... ..... ..... W2413 .....",
+                                }),
+                                Black, {"A3", "B2", "C7", "G6"}, {"B6"}));
 }
 
 TEST_F(ExchangeTest, PassWithNoBlockedDieChangesNothing) {
@@ -72,27 +95,16 @@ TEST_F(ExchangeTest, PassWithNoBlockedDieChangesNothing) {
 // White (just moved) holds, in slot order: A2 (can move), G6, D7 (blocked),
 // C6 (can move), F7 (blocked). Black holds four and so receives its seventh.
 TEST_F(ExchangeTest, BlockedDiceGoInSlotOrderAndBothListsStayCompact) {
-    setPosition(rows({
-                    "..... W3621 ..... ..... ..... ..... .....",
-                    "..... ..... ..... ..... ..... ..... .....",
-                    "..... ..... ..... ..... ..... W1245 .....",
-                    "..... ..... B1324 ..... ..... ..... W1532",
-                    "..... ..... ..... ..... ..... B2364 .....",
-                    "..... ..... ..... B6542 ..... ..... W1245",
-                    "..... ..... ..... ..... ..... W3215 B3156",
-                }),
-                Black);
-    const Die a2 = game.WhiteDice[1];
-    const Die c6 = game.WhiteDice[2];
-    const Die d7 = game.WhiteDice[3];
-    const Die f7 = game.WhiteDice[4];
-    const Die g6 = game.WhiteDice[5];
-    ASSERT_EQ(g6.Pos, at("G6"));
-    game.WhiteDice[2] = g6;
-    game.WhiteDice[3] = d7;
-    game.WhiteDice[4] = c6;
-    game.WhiteDice[5] = f7;
-    GameState expected = state();
+    setArranged(arranged(rows({
+                             "..... W3621 ..... ..... ..... ..... .....",
+                             "..... ..... ..... ..... ..... ..... .....",
+                             "..... ..... ..... ..... ..... W1245 .....",
+                             "..... ..... B1324 ..... ..... ..... W1532",
+                             "..... ..... ..... ..... ..... B2364 .....",
+                             "..... ..... ..... B6542 ..... ..... W1245",
+                             "..... ..... ..... ..... ..... W3215 B3156",
+                         }),
+                         Black, {"A2", "G6", "D7", "C6", "F7"}, {"D3", "E6", "F4", "G7"}));
 
     game.ExchangePieces();
 
@@ -102,17 +114,17 @@ TEST_F(ExchangeTest, BlockedDiceGoInSlotOrderAndBothListsStayCompact) {
                        info("Weißer WürfelF 7 wird ausgetauscht."),
                        plain(BlackWins),
                    }));
-    expected.WhiteDice.clear();
-    expected.WhiteDice[1] = a2;
-    expected.WhiteDice[2] = c6;
-    expected.WhiteCount = 2;
-    appendDie(expected, Black, g6);
-    appendDie(expected, Black, d7);
-    appendDie(expected, Black, f7);
-    EXPECT_EQ(state(), expected);
-    EXPECT_EQ(game.BlackCount, 7);
-    EXPECT_EQ(game.SideToMove, Black) << "the exchange does not pass the turn";
-    EXPECT_TRUE(game.isConsistent());
+    // The exchange does not pass the turn.
+    EXPECT_EQ(state(), arranged(rows({
+                                    "..... W3621 ..... ..... ..... ..... .....",
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... ..... ..... ..... ..... W1245 .....",
+                                    "..... ..... B1324 ..... ..... ..... B1532",
+                                    "..... ..... ..... ..... ..... B2364 .....",
+                                    "..... ..... ..... B6542 ..... ..... B1245",
+                                    "..... ..... ..... ..... ..... B3215 B3156",
+                                }),
+                                Black, {"A2", "C6"}, {"D3", "E6", "F4", "G7", "G6", "D7", "F7"}));
 }
 
 // White holds six; black's dice on A7 and C2 are both blocked. The first
@@ -127,21 +139,20 @@ TEST_F(ExchangeTest, ReceivingSideHoldingSevenGetsNoEighthDie) {
         "..... ..... ..... ..... ..... ..... .....",
         "..... ..... ..... ..... ..... W2413 .....",
     }));
-    ASSERT_EQ(game.WhiteCount, 6);
-    ASSERT_EQ(game.BlackDice[2].Pos, at("C2"));
-    GameState expected = state();
-    const Die a7 = game.BlackDice[1];
-    const Die c2 = game.BlackDice[2];
 
     game.ExchangePieces();
 
     EXPECT_EQ(log, (EventLog{info("Schwarzer WürfelA 7 wird ausgetauscht."), plain(WhiteWins)}));
-    expected.BlackDice[1] = c2;
-    expected.BlackDice[2] = Die{};
-    expected.BlackCount = 1;
-    appendDie(expected, White, a7);
-    EXPECT_EQ(state(), expected);
-    EXPECT_TRUE(game.isConsistent());
+    EXPECT_EQ(state(), arranged(rows({
+                                    "..... ..... W3156 ..... ..... ..... W1532",
+                                    "..... W5146 ..... ..... ..... W6235 .....",
+                                    "..... B3156 ..... ..... ..... ..... W1532",
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... ..... W1324 ..... ..... ..... .....",
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... ..... ..... ..... ..... W2413 .....",
+                                }),
+                                White, {"A3", "B2", "B6", "C7", "E3", "G6", "A7"}, {"C2"}));
 }
 
 TEST_F(ExchangeTest, DieBlockedByItsOwnMoveChangesSidesAtOnce) {
@@ -155,27 +166,25 @@ TEST_F(ExchangeTest, DieBlockedByItsOwnMoveChangesSidesAtOnce) {
         "..... ..... ..... ..... ..... ..... .....",
         "..... ..... B4265 ..... W5146 ..... .....",
     }));
-    const Die e4 = game.WhiteDice[2];
-    const Die g5 = game.WhiteDice[3];
 
     game.MakeMove(6, 1, Face::Top);
 
     EXPECT_EQ(log,
               (EventLog{redraw(), sideShown(Black), info("Weißer WürfelD 2 wird ausgetauscht.")}));
-    EXPECT_EQ(game.BlackCount, 4);
-    EXPECT_EQ(game.BlackDice[4], die(4, 6, 5, 1, 2, at("D2")));
-    EXPECT_EQ(game.Board(2, 4), Black);
-    EXPECT_EQ(game.Board(6, 1), Empty);
-    EXPECT_EQ(game.WhiteCount, 2);
-    EXPECT_EQ(game.WhiteDice[1], e4);
-    EXPECT_EQ(game.WhiteDice[2], g5);
-    EXPECT_EQ(game.WhiteDice[3], Die{});
-    EXPECT_EQ(game.SideToMove, Black);
-    EXPECT_TRUE(game.isConsistent());
+    EXPECT_EQ(state(), arranged(rows({
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... B4651 ..... ..... ..... ..... B3156",
+                                    "..... B1532 ..... W5463 ..... ..... .....",
+                                    "..... ..... ..... ..... ..... ..... .....",
+                                    "..... ..... B4265 ..... W5146 ..... .....",
+                                }),
+                                Black, {"E4", "G5"}, {"D7", "E2", "G3", "D2"}));
 }
 
 TEST_F(ExchangeTest, RemoveDieClosesTheGapAndClearsTheLastSlot) {
-    setPosition(rows({
+    const std::string dice = rows({
         "W1532 ..... ..... ..... ..... ..... B1532",
         "..... W2136 ..... ..... ..... ..... .....",
         "..... ..... W3156 ..... ..... ..... .....",
@@ -183,19 +192,24 @@ TEST_F(ExchangeTest, RemoveDieClosesTheGapAndClearsTheLastSlot) {
         "..... ..... ..... ..... ..... ..... .....",
         "..... ..... ..... ..... ..... ..... .....",
         "..... ..... ..... ..... ..... ..... .....",
-    }));
-    const Die first = game.WhiteDice[1];
-    const Die third = game.WhiteDice[3];
-    const Die fourth = game.WhiteDice[4];
+    });
+    setPosition(dice);
 
     game.RemoveDie(White, 2);
 
-    EXPECT_EQ(game.WhiteCount, 3);
-    EXPECT_EQ(game.WhiteDice[1], first);
-    EXPECT_EQ(game.WhiteDice[2], third);
-    EXPECT_EQ(game.WhiteDice[3], fourth);
-    EXPECT_EQ(game.WhiteDice[4], Die{});
-    EXPECT_EQ(game.BlackCount, 1);
+    // The lists only: the exchange has already given the node its new colour.
+    GameState expected = arranged(rows({
+                                      "W1532 ..... ..... ..... ..... ..... B1532",
+                                      "..... ..... ..... ..... ..... ..... .....",
+                                      "..... ..... W3156 ..... ..... ..... .....",
+                                      "..... ..... ..... W4126 ..... ..... .....",
+                                      "..... ..... ..... ..... ..... ..... .....",
+                                      "..... ..... ..... ..... ..... ..... .....",
+                                      "..... ..... ..... ..... ..... ..... .....",
+                                  }),
+                                  White, {"A1", "C3", "D4"}, {"A7"});
+    expected.Board[at("B2")] = White;
+    EXPECT_EQ(state(), expected);
 }
 
 } // namespace

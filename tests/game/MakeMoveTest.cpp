@@ -413,16 +413,65 @@ TEST_F(MakeMoveTest, RecordsWhatTheMoveDid) {
         const std::uint64_t changes = game.changeCount();
         game.MakeMove(at(c.from).column, at(c.from).row, c.face);
         ASSERT_TRUE(game.lastMove() != nullptr);
-        const MoveRecord& r = *game.lastMove();
-        EXPECT_EQ(r.side, c.record.side);
-        EXPECT_EQ(r.from, c.record.from);
-        EXPECT_EQ(r.face, c.record.face);
-        EXPECT_EQ(r.moved, c.record.moved);
-        EXPECT_EQ(r.answer, c.record.answer);
-        EXPECT_EQ(r.newDie, c.record.newDie);
-        EXPECT_EQ(r.exchanged, c.record.exchanged);
-        EXPECT_EQ(r.winners, c.record.winners);
+        MoveRecord expected = c.record;
+        expected.sideToMove = c.side == White ? Black : White;
+        EXPECT_EQ(*game.lastMove(), expected);
         EXPECT_EQ(game.changeCount(), changes + 1);
+    }
+}
+
+// Each record holds what its own move did and nothing of the move before:
+// white brings a die in, black's move hands white its seventh die, and a
+// plain move of white's follows (announcing the win once more, as every move
+// does while white holds seven).
+TEST_F(MakeMoveTest, RecordOfAMoveHoldsNothingOfTheMoveBefore) {
+    setPosition(position({{"C1", "B6423"},
+                          {"D2", "W1453"},
+                          {"D4", "B1453"},
+                          {"E6", "W1532"},
+                          {"F1", "W1532"},
+                          {"G2", "W4265"},
+                          {"G4", "W1453"}}));
+    struct Move {
+        std::string_view from;
+        Face face;
+        MoveRecord record;
+    };
+    const Move moves[] = {
+        {"G2",
+         Face::East,
+         {White,
+          at("G2"),
+          Face::East,
+          die(1, 2, 4, 5, 3, at("G1")),
+          Answer::Yes,
+          die(1, 2, 4, 5, 3, at("A1")),
+          {},
+          {},
+          Black}},
+        // C3 was D4's last free target.
+        {"C1",
+         Face::East,
+         {Black,
+          at("C1"),
+          Face::East,
+          die(5, 4, 6, 3, 1, at("C3")),
+          {},
+          {},
+          {die(1, 4, 5, 3, 2, at("D4"))},
+          {White},
+          White}},
+        // Frees D2, so that D4 can move and stays white.
+        {"D2",
+         Face::North,
+         {White, at("D2"), Face::North, die(3, 1, 5, 6, 2, at("G2")), {}, {}, {}, {White}, Black}},
+    };
+    dialogs.answers = {Answer::Yes};
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.from);
+        game.MakeMove(at(m.from).column, at(m.from).row, m.face);
+        ASSERT_TRUE(game.lastMove() != nullptr);
+        EXPECT_EQ(*game.lastMove(), m.record);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "TestDoubles.h"
-#include "tests/common/ExpectedTarget.h"
+#include "tests/common/MoveOracle.h"
 
 #include <algorithm>
 #include <array>
@@ -65,6 +65,8 @@ const WorkedExample workedExamples[] = {
 
 using MoveRulesTest = GameTest;
 
+// The examples hold for the engine and for the oracle that the playouts
+// judge it by.
 TEST_F(MoveRulesTest, WorkedExamplesGiveTargetAndTurnedFaces) {
     for (const WorkedExample& example : workedExamples) {
         SCOPED_TRACE(example.name);
@@ -75,6 +77,9 @@ TEST_F(MoveRulesTest, WorkedExamplesGiveTargetAndTurnedFaces) {
             Game::TurnDie(turned, step.face);
             EXPECT_EQ(turned.Faces, step.turned);
             EXPECT_EQ(turned.Pos, example.start.Pos) << "TurnDie leaves the node alone";
+
+            EXPECT_EQ(walkedTarget(example.start, step.face), at(step.target)) << "the oracle";
+            EXPECT_EQ(rolledFaces(example.start, step.face), step.turned) << "the oracle";
         }
     }
 }
@@ -84,7 +89,9 @@ TEST_F(MoveRulesTest, DiagonalMoveWithOneOnTopWrapsEachCoordinate) {
         {"A4", "G3"}, {"G1", "F7"}, {"A1", "G7"}, {"D4", "C3"}};
     for (const auto& [from, to] : moves) {
         SCOPED_TRACE(from);
-        EXPECT_EQ(Game::MoveTarget(die(1, 2, 4, 5, 3, at(from)), Face::Top), at(to));
+        const Die d = die(1, 2, 4, 5, 3, at(from));
+        EXPECT_EQ(Game::MoveTarget(d, Face::Top), at(to));
+        EXPECT_EQ(walkedTarget(d, Face::Top), at(to)) << "the oracle";
     }
 }
 
@@ -109,25 +116,25 @@ TEST_F(MoveRulesTest, StraightMovesWrapAtEveryEdge) {
     }
 }
 
-TEST_F(MoveRulesTest, TargetsOfEveryOrientationOnEveryNode) {
+// The engine's arithmetic against the walk and the roll, everywhere.
+TEST_F(MoveRulesTest, EveryMoveOfEveryOrientationOnEveryNodeWalksAndRolls) {
     for (const Die& orientation : allOrientations()) {
         for (std::int16_t row = 1; row <= BoardSize; ++row) {
             for (std::int16_t column = 1; column <= BoardSize; ++column) {
                 Die d = orientation;
                 d.Pos = {column, row};
-                const auto& f = d.Faces;
                 SCOPED_TRACE(testing::PrintToString(d));
-                const Node north = Game::MoveTarget(d, Face::North);
-                const Node east = Game::MoveTarget(d, Face::East);
-                EXPECT_EQ(north, (Node{column, wrapped(row - f[Face::North])}));
-                EXPECT_EQ(Game::MoveTarget(d, Face::South), north);
-                EXPECT_EQ(east, (Node{wrapped(column + f[Face::East]), row}));
-                EXPECT_EQ(Game::MoveTarget(d, Face::West), east);
-                EXPECT_EQ(Game::MoveTarget(d, Face::Top),
-                          (Node{wrapped(column - f[Face::Top]), wrapped(row - f[Face::Top])}));
                 for (Face face : Directions) {
-                    EXPECT_NE(Game::MoveTarget(d, face), d.Pos) << face;
+                    SCOPED_TRACE(testing::Message() << "letter " << face);
+                    const Node target = Game::MoveTarget(d, face);
+                    EXPECT_EQ(target, walkedTarget(d, face));
+                    EXPECT_NE(target, d.Pos);
+                    Die turned = d;
+                    Game::TurnDie(turned, face);
+                    EXPECT_EQ(turned.Faces, rolledFaces(d, face));
                 }
+                EXPECT_EQ(Game::MoveTarget(d, Face::North), Game::MoveTarget(d, Face::South));
+                EXPECT_EQ(Game::MoveTarget(d, Face::East), Game::MoveTarget(d, Face::West));
             }
         }
     }

@@ -3,7 +3,7 @@
 // every call, and every outcome against what the choice must lead to.
 
 #include "TestDoubles.h"
-#include "tests/common/ExpectedTarget.h"
+#include "tests/common/MoveOracle.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +29,7 @@ bool isDirection(Face face) {
 
 bool isBlocked(const GameState& s, const Die& d) {
     for (Face face : Directions) {
-        if (s.Board[expectedTarget(d, face)] == Empty) {
+        if (s.Board[walkedTarget(d, face)] == Empty) {
             return false;
         }
     }
@@ -181,8 +181,8 @@ private:
             } else if (v != before.SideToMove) {
                 refusal = NotYourTurn;
             } else if (!isDirection(*c.face) ||
-                       before.Board[expectedTarget(dieOn(before, {c.column, c.row}).value(),
-                                                   *c.face)] != Empty) {
+                       before.Board[walkedTarget(dieOn(before, {c.column, c.row}).value(),
+                                                 *c.face)] != Empty) {
                 refusal = TargetTaken;
             }
         }
@@ -195,6 +195,14 @@ private:
             return false;
         }
 
+        // The die stands where its walk ends, rolled that way, in either
+        // colour: the exchange may have taken it at once.
+        const Die chosen = dieOn(before, {c.column, c.row}).value();
+        const std::optional<Die> landed = dieOn(after, walkedTarget(chosen, *c.face));
+        if (!check(landed && landed->Faces == rolledFaces(chosen, *c.face), step,
+                   "the die did not land where its walk ends, rolled that way")) {
+            return false;
+        }
         const std::int16_t moved = before.SideToMove;
         const int diceBefore = before.WhiteCount + before.BlackCount;
         const int diceAfter = after.WhiteCount + after.BlackCount;

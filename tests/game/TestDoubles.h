@@ -89,6 +89,32 @@ inline void appendDie(GameState& state, std::int16_t side, Die d) {
     state.Board[d.Pos] = side;
 }
 
+// The position the text shows, with side to move and each side's dice in
+// the slots named, in order: {"A2", "C6"} puts the die on A2 in slot 1 and
+// the one on C6 in slot 2. Every die of the text is named once.
+inline GameState arranged(std::string_view text, std::int16_t side,
+                          std::initializer_list<std::string_view> whites,
+                          std::initializer_list<std::string_view> blacks) {
+    std::optional<GameState> parsed = parsePosition(text);
+    EXPECT_TRUE(parsed.has_value()) << "Bad position:\n" << text;
+    GameState state = parsed.value_or(GameState{});
+    state.SideToMove = side;
+    for (const auto& [listSide, names] : {std::pair{White, whites}, std::pair{Black, blacks}}) {
+        EXPECT_EQ(static_cast<std::size_t>(state.count(listSide)), names.size())
+            << "every die of the text is named once\n"
+            << text;
+        DiceList list;
+        int slot = 0;
+        for (std::string_view name : names) {
+            const int from = state.slotAt(listSide, at(name));
+            EXPECT_NE(from, 0) << "no die of that side on " << name << "\n" << text;
+            list[++slot] = from == 0 ? Die{} : state.dice(listSide)[from];
+        }
+        state.dice(listSide) = list;
+    }
+    return state;
+}
+
 // The game, its stand-ins and the log they share.
 class GameTest : public ::testing::Test {
 protected:

@@ -1,8 +1,10 @@
 #include "UiTestSupport.h"
 
 #include "tests/common/Positions.h"
+#include "ui/BoardWords.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QRadioButton>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -11,6 +13,8 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace tarvok::test {
@@ -215,7 +219,8 @@ TEST_F(Accessibility, LeavesNoObjectOfTheWindowWithoutAName) {
 
 TEST_F(Accessibility, BoardHasNoDiceBeforeTheFirstGame) {
     EXPECT_TRUE(dice().empty());
-    EXPECT_EQ(board()->text(QAccessible::Description), "Keine Würfel auf dem Brett.");
+    EXPECT_EQ(board()->text(QAccessible::Description),
+              "Noch kein Spiel. „Neues Spiel“ beginnt eines.");
     // The controls that stand on the board follow its dice.
     EXPECT_EQ(board()->child(0)->object(), control("New"));
 }
@@ -226,7 +231,7 @@ TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
     EXPECT_EQ(diceNames(),
               QStringList({"Schwarzer Würfel A7, oben 1", "Weißer Würfel G1, oben 1"}));
     EXPECT_EQ(board()->text(QAccessible::Description),
-              "Schwarzer Würfel A7, oben 1; Weißer Würfel G1, oben 1");
+              "Schwarz am Zug. Würfel: Weiß 1, Schwarz 1.");
     ASSERT_EQ(dice().size(), 2U);
 
     struct Face {
@@ -312,6 +317,69 @@ TEST_F(Accessibility, TheKeysAndTheTreeTakeTheDiceInReadingOrder) {
     EXPECT_EQ(dieOfFocus(), reading.first());
     QTest::keyClick(client(), Qt::Key_End);
     EXPECT_EQ(dieOfFocus(), reading.last());
+}
+
+// A screen reader's point query finds the face that a double-click at the
+// point plays: at the edges the faces share and the corners between them, at
+// the pen width of 1 before the first die is drawn and of 2 after, and on
+// every pixel around the die, whose neighbours' faces it leaves to them.
+TEST_F(Accessibility, ChildAtFindsTheFaceADoubleClickThereWouldPlay) {
+    struct Case {
+        QPoint offset; // from the centre of the top face
+        const char* atPenWidth1;
+        const char* atPenWidth2;
+    };
+    const Case cases[] = {
+        {{0, 0}, "Oben", "Oben"},   {{5, 5}, "Oben", "Oben"},   {{6, 5}, "Ost", "Oben"},
+        {{5, 6}, "Süd", "Oben"},    {{-5, -6}, "Nord", "Oben"}, {{-6, 5}, "West", "Oben"},
+        {{6, 6}, "", "Oben"},       {{-6, -6}, "", "Oben"},     {{0, -11}, "Nord", "Oben"},
+        {{0, 11}, "Süd", "Oben"},   {{11, 0}, "Ost", "Oben"},   {{-11, 0}, "West", "Oben"},
+        {{11, 11}, "", "Oben"},     {{-11, -11}, "", "Oben"},   {{0, -12}, "Nord", "Nord"},
+        {{12, 0}, "Ost", "Ost"},    {{12, 11}, "", "Ost"},      {{11, 12}, "", "Süd"},
+        {{-12, -11}, "", "West"},   {{-11, -12}, "", "Nord"},   {{12, 12}, "", ""},
+        {{-12, -12}, "", ""},       {{16, 5}, "Ost", "Ost"},    {{17, 5}, "", "Ost"},
+        {{0, -16}, "Nord", "Nord"}, {{0, -17}, "", "Nord"},     {{33, 11}, "", "Ost"},
+        {{34, 0}, "", ""},          {{-33, -11}, "", "West"},   {{0, 33}, "", "Süd"},
+        {{0, 34}, "", ""},          {{11, -33}, "", "Nord"},    {{-12, 33}, "", ""},
+    };
+    // Dice on D4 and on the nodes to its right and below it.
+    const GameState dice =
+        parsePosition(position({{"D4", "W1532"}, {"D5", "B1532"}, {"E4", "W1532"}})).value();
+    const QPoint centre(89 + 96 * 3, 56 + 80 * 3);
+    for (int penWidth : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "pen width " << penWidth);
+        static_cast<GameState&>(form.game()) = dice;
+        if (penWidth == 2) {
+            form.RedrawBoard();
+        }
+        static_cast<BoardSurface*>(client())->tellGameChanged();
+        ASSERT_EQ(form.penWidth(), penWidth);
+        QAccessibleInterface* d4 = die("Weißer Würfel D4, oben 1");
+        ASSERT_NE(d4, nullptr);
+        auto wordAt = [&](QPoint point) {
+            const QPoint screen = client()->mapToGlobal(point);
+            QAccessibleInterface* face = d4->childAt(screen.x(), screen.y());
+            return face ? face->text(QAccessible::Name).section(u' ', 0, 0).toStdString()
+                        : std::string();
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "offset " << c.offset.x() << ", " << c.offset.y());
+            EXPECT_EQ(wordAt(centre + c.offset), penWidth == 1 ? c.atPenWidth1 : c.atPenWidth2);
+        }
+        // The first pixel where the two disagree, if any.
+        std::optional<QPoint> differs;
+        for (int y = centre.y() - 52; y <= centre.y() + 52 && !differs; ++y) {
+            for (int x = centre.x() - 64; x <= centre.x() + 64 && !differs; ++x) {
+                const FaceHit hit = form.FaceAtPoint(x, y);
+                const bool d4sFace = hit.face && hit.node == at("D4");
+                if (wordAt({x, y}) != (d4sFace ? faceWord(*hit.face).toStdString() : "")) {
+                    differs = QPoint(x, y);
+                }
+            }
+        }
+        EXPECT_FALSE(differs) << "at (" << differs.value_or(QPoint()).x() << ", "
+                              << differs.value_or(QPoint()).y() << ")";
+    }
 }
 
 TEST_F(Accessibility, NamesEachFaceByWhatPressingItDoes) {
@@ -676,8 +744,19 @@ TEST_F(Announcements, HoldTheirTextInALabelSoThatABrailleDisplayShowsIt) {
     EXPECT_TRUE(label->relations().isEmpty());
 }
 
+// The visible tool tip's text, or nothing when none shows.
+QString shownTip() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible()) {
+            return static_cast<QLabel*>(window)->text();
+        }
+    }
+    return {};
+}
+
 // The result is on a braille display only until the keyboard goes on to a
-// face, a moment later: L on the board says it again, and nothing else.
+// face, a moment later: L on the board says it again, also after S has said
+// how the game stands, and shows it beside the face as S does.
 TEST_F(Announcements, LOnTheBoardSaysTheLastResultAgain) {
     ListeningClient listener;
     auto sayAgain = [&] {
@@ -697,8 +776,11 @@ TEST_F(Announcements, LOnTheBoardSaysTheLastResultAgain) {
     const std::optional<FocusedFace> face = static_cast<BoardSurface*>(client())->focusedFace();
     EXPECT_EQ(sayAgain(), 1);
     EXPECT_EQ(announced(), afterThePress);
+    EXPECT_EQ(shownTip(), afterThePress);
 
-    // A refusal says nothing: the move's result is still the last.
+    // Neither the state nor a refusal takes the result's place.
+    QTest::keyClick(client(), Qt::Key_S);
+    ASSERT_EQ(announced(), "Weiß am Zug. Würfel: Weiß 4, Schwarz 1.");
     dialogs.shown.clear();
     QTest::keyClick(client(), Qt::Key_Right);
     QTest::keyClick(client(), Qt::Key_Space);
@@ -707,6 +789,84 @@ TEST_F(Announcements, LOnTheBoardSaysTheLastResultAgain) {
     EXPECT_EQ(announced(), afterThePress);
     EXPECT_EQ(state(), after);
     EXPECT_NE(static_cast<BoardSurface*>(client())->focusedFace(), face) << "Right still moved";
+}
+
+// S on the board says how the game stands, at any time, and shows it
+// beside the face until the next key; the board's description reads the
+// same words.
+TEST_F(Announcements, TheStateIsOneKeyAway) {
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        QString state;
+    };
+    const Step steps[] = {
+        {"before the first game", [] {}, "Noch kein Spiel. „Neues Spiel“ beginnt eines."},
+        {"a new game", [this] { newGame(3, 5); }, "Schwarz am Zug. Würfel: Weiß 1, Schwarz 1."},
+        {"white's seventh die, and the win box closed",
+         [this] {
+             showPosition(rows({"..... W1453 W1453 W1453 ..... ..... B1245",
+                                "W1453 W1453 ..... ..... ..... ..... .....",
+                                "..... ..... ..... ..... ..... ..... .....",
+                                "..... ..... ..... ..... ..... ..... .....",
+                                "..... ..... ..... ..... ..... ..... .....",
+                                "..... ..... ..... ..... ..... ..... .....",
+                                "..... W4265 ..... ..... ..... ..... ....."}));
+             dialogs.answers = {Answer::Yes}; // the new die on A1
+             form.playFace(at("G2"), Face::East);
+             ASSERT_NE(std::find(dialogs.shown.begin(), dialogs.shown.end(), plain(WhiteWins)),
+                       dialogs.shown.end());
+         },
+         "Weiß hat gewonnen. Schwarz am Zug. Würfel: Weiß 7, Schwarz 1."},
+        {"play going on", [this] { form.playFace(at("A7"), Face::South); },
+         "Weiß hat gewonnen. Weiß am Zug. Würfel: Weiß 7, Schwarz 1."},
+        {"a new game", [this] { newGame(5, 3); }, "Weiß am Zug. Würfel: Weiß 1, Schwarz 1."},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        ASSERT_TRUE(client()->hasFocus());
+        ListeningClient listener;
+        QTest::keyClick(client(), Qt::Key_S);
+        EXPECT_EQ(announced(), step.state);
+        EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 1);
+        EXPECT_EQ(board()->text(QAccessible::Description), step.state);
+        EXPECT_EQ(shownTip(), step.state);
+        QTest::keyClick(client(), Qt::Key_Down);
+        // Qt lets a tool tip fade for a moment.
+        EXPECT_TRUE(QTest::qWaitFor([] { return shownTip().isEmpty(); }))
+            << "gone with the next key";
+        QTest::keyClick(client(), Qt::Key_Escape);
+    }
+}
+
+// Black's only die moves to F7, where every target is white's (G7, F4 and
+// D5), and changes sides; white moves, and black is to move without a die:
+// stuck, for no rule passes the turn. The words say so.
+TEST_F(Announcements, ASideToMoveWithoutADieIsToldItCannotMove) {
+    showPosition(rows({"..... ..... ..... ..... ..... ..... B1245",
+                       "..... ..... ..... ..... ..... ..... .....",
+                       "..... ..... ..... ..... ..... ..... .....",
+                       "..... ..... ..... ..... W1453 ..... .....",
+                       "..... ..... ..... ..... ..... ..... .....",
+                       "..... ..... ..... W1453 ..... ..... .....",
+                       "..... ..... ..... ..... ..... ..... W1453"}),
+                 Black);
+    form.playFace(at("A7"), Face::South);
+    EXPECT_EQ(announced(), "Schwarzer Würfel A7 nach F7, oben 2. Ausgetauscht: "
+                           "Weißer Würfel F7, oben 2. Weiß am Zug.");
+    form.playFace(at("G7"), Face::North);
+    ASSERT_EQ(state().BlackCount, 0);
+    ASSERT_EQ(state().SideToMove, Black);
+    EXPECT_EQ(announced(),
+              "Weißer Würfel G7 nach C7, oben 3. Schwarz am Zug, hat aber keinen Würfel mehr und "
+              "kann nicht ziehen. Weiter geht es mit einem neuen Spiel.");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTest::keyClick(client(), Qt::Key_S);
+    EXPECT_EQ(announced(),
+              "Schwarz am Zug, hat aber keinen Würfel mehr und kann nicht ziehen. Weiter geht es "
+              "mit einem neuen Spiel. Würfel: Weiß 4, Schwarz 0.");
 }
 
 // A face read, then a new game in the same pass of the event loop, with the
@@ -752,9 +912,10 @@ TEST_F(Accessibility, ShortGamePlayedByPressesBringsInANewDieAndExchanges) {
     EXPECT_EQ(dialogs.shown,
               (EventLog{asked(AskButtons::YesNoCancel, TwoCornersQuestion),
                         info("Schwarzer WürfelD 4 wird ausgetauscht."), info(TargetTaken)}));
-    EXPECT_EQ(board()->text(QAccessible::Description),
-              "Weißer Würfel A1, oben 1; Schwarzer Würfel C3, oben 5; Weißer Würfel D2, oben 1; "
-              "Weißer Würfel D4, oben 1; Weißer Würfel G1, oben 1; Weißer Würfel G4, oben 1");
+    EXPECT_EQ(diceNames(), QStringList({"Weißer Würfel A1, oben 1", "Schwarzer Würfel C3, oben 5",
+                                        "Weißer Würfel D2, oben 1", "Weißer Würfel D4, oben 1",
+                                        "Weißer Würfel G1, oben 1", "Weißer Würfel G4, oben 1"}));
+    EXPECT_EQ(board()->text(QAccessible::Description), "Weiß am Zug. Würfel: Weiß 5, Schwarz 1.");
     EXPECT_TRUE(state().isConsistent());
     EXPECT_EQ(state().SideToMove, White);
     EXPECT_TRUE(control<QRadioButton>("Option1")->isChecked());

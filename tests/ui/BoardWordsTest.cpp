@@ -1,7 +1,8 @@
 // What a screen reader hears after a move, made from the move's record
-// alone: no window, no position to compare.
+// and the position it left, and how the game stands: no window.
 
 #include "ui/BoardWords.h"
+#include "game/Notation.h"
 #include "tests/common/Positions.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,25 @@ Die on(std::string_view node, FaceValues faces) {
     return Die{faces, at(node)};
 }
 
+GameState positionOf(std::string_view text, std::int16_t side) {
+    std::optional<GameState> position = parsePosition(text);
+    EXPECT_TRUE(position.has_value()) << text;
+    position->SideToMove = side;
+    return *position;
+}
+
+// A position in which the side to move can move: whose turn it is, and no
+// more, is what the words say of it.
+GameState toMove(std::int16_t side) {
+    return positionOf(position({{"A7", "B1245"}, {"G1", "W1453"}}), side);
+}
+
 TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
     const Die whiteOnG1 = on("G1", {1, 2, 4, 5, 3});
     auto newDie = [&whiteOnG1](std::string_view corner) {
         return MoveRecord{White,     at("G2"),    Face::East,
                           whiteOnG1, Answer::Yes, on(corner, whiteOnG1.Faces),
-                          {},        {}};
+                          {},        {},          Black};
     };
     struct Case {
         const char* name;
@@ -27,7 +41,7 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
     };
     const Case cases[] = {
         {"a plain move",
-         {Black, at("A7"), Face::South, on("F7", {2, 1, 4, 6, 3}), {}, {}, {}, {}},
+         {Black, at("A7"), Face::South, on("F7", {2, 1, 4, 6, 3}), {}, {}, {}, {}, White},
          "Schwarzer Würfel A7 nach F7, oben 2. Weiß am Zug."},
         {"a new die on A1", newDie("A1"),
          "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, oben 1. "
@@ -39,7 +53,7 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
          "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben rechts: Weißer Würfel A7, oben 1. "
          "Schwarz am Zug."},
         {"the offer declined",
-         {White, at("G2"), Face::East, whiteOnG1, Answer::No, {}, {}, {}},
+         {White, at("G2"), Face::East, whiteOnG1, Answer::No, {}, {}, {}, Black},
          "Weißer Würfel G2 nach G1, oben 1. Schwarz am Zug."},
         {"a new die on G1 where a black die stood, and both exchanged, with a win",
          {Black,
@@ -49,14 +63,74 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
           Answer::Yes,
           on("G7", {1, 5, 3, 2, 4}),
           {on("G1", {1, 5, 3, 2, 4}), on("G7", {1, 5, 3, 2, 4})},
-          {White}},
+          {White},
+          White},
          "Schwarzer Würfel G7 nach G1, oben 1. Neuer Würfel unten rechts: Schwarzer Würfel G7, "
          "oben 1. Ausgetauscht: Weißer Würfel G1, oben 1. Ausgetauscht: Weißer Würfel G7, "
          "oben 1. Weiß am Zug."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(describeMove(c.move).toStdString(), c.said);
+        const GameState now = toMove(c.move.sideToMove);
+        EXPECT_EQ(describeMove(c.move, now).toStdString(), c.said);
+    }
+}
+
+// A side to move with no die, or with none that can move, is stuck: no
+// rule passes the turn, and only a new game goes on. Black's A7 below has
+// every target taken: G7 (north and south), A3 (east and west), F5 (top).
+TEST(BoardWords, SayWhenTheSideToMoveCannotMove) {
+    const std::string blocked =
+        position({{"A7", "B2136"}, {"G7", "W1453"}, {"A3", "W1453"}, {"F5", "W1453"}});
+    const std::string noBlackDie = position({{"G7", "W1453"}, {"C7", "W3156"}});
+    const struct {
+        const char* name;
+        GameState position;
+        const char* said;
+    } cases[] = {
+        {"white can move", positionOf(blocked, White), "Weiß am Zug."},
+        {"black has no die", positionOf(noBlackDie, Black),
+         "Schwarz am Zug, hat aber keinen Würfel mehr und kann nicht ziehen. Weiter geht es mit "
+         "einem neuen Spiel."},
+        {"black's only die is blocked", positionOf(blocked, Black),
+         "Schwarz am Zug, kann aber mit keinem Würfel ziehen. Weiter geht es mit einem neuen "
+         "Spiel."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(turnWords(c.position.SideToMove, c.position).toStdString(), c.said);
+    }
+}
+
+TEST(BoardWords, SayHowTheGameStands) {
+    const std::string fourToOne = position(
+        {{"A7", "B1245"}, {"G1", "W1453"}, {"G7", "W1453"}, {"A1", "W1453"}, {"D4", "W1453"}});
+    const std::int16_t white[] = {White};
+    const std::int16_t both[] = {Black, White};
+    const struct {
+        const char* name;
+        GameState position;
+        std::span<const std::int16_t> winners;
+        const char* said;
+    } cases[] = {
+        {"before the first game", GameState{}, {}, "Noch kein Spiel. „Neues Spiel“ beginnt eines."},
+        {"black to move",
+         positionOf(fourToOne, Black),
+         {},
+         "Schwarz am Zug. Würfel: Weiß 4, Schwarz 1."},
+        {"won by white, play going on", positionOf(fourToOne, White), white,
+         "Weiß hat gewonnen. Weiß am Zug. Würfel: Weiß 4, Schwarz 1."},
+        {"won by both, black first", positionOf(fourToOne, White), both,
+         "Schwarz hat gewonnen. Weiß hat gewonnen. Weiß am Zug. Würfel: Weiß 4, Schwarz 1."},
+        {"black without a die",
+         positionOf(position({{"G7", "W1453"}, {"C7", "W3156"}}), Black),
+         {},
+         "Schwarz am Zug, hat aber keinen Würfel mehr und kann nicht ziehen. Weiter geht es mit "
+         "einem neuen Spiel. Würfel: Weiß 2, Schwarz 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(describeState(c.position, c.winners).toStdString(), c.said);
     }
 }
 

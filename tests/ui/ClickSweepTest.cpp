@@ -1,12 +1,13 @@
-// Every pixel of the client area double-clicked in turn, from the same
-// position each time: each click either changes nothing or plays exactly the
-// move that FaceAtPoint names. The pure path (FaceAtPoint, then MakeMove)
-// takes every pixel; the real double-click handler a sample of them.
+// Every pixel of the client area: FaceAtPoint names the face whose region
+// (the rules' table of regions around each top face) holds it, or none. Then every face so named (a
+// node and a face, or none) is played from the same position each time, once by the rules alone,
+// judged by the move's oracle, and through the real double-click handler at
+// the first and the last of its pixels, which must do the same.
 
 #include "UiTestSupport.h"
 
 #include "tests/common/Dice.h"
-#include "tests/common/ExpectedTarget.h"
+#include "tests/common/MoveOracle.h"
 
 #include "ui/BoardGeometry.h"
 
@@ -49,9 +50,6 @@ const Sweep sweeps[] = {
     {"crowded, black to move", Crowded, Black},
 };
 
-// Every SampleStride-th pixel also goes through the real handler.
-constexpr int SampleStride = 211;
-
 // Empty when the result is what the click on hit must give from start.
 std::string judge(const GameState& start, const FaceHit& hit, const GameState& after,
                   const EventLog& shown) {
@@ -69,26 +67,72 @@ std::string judge(const GameState& start, const FaceHit& hit, const GameState& a
         refusal = NoDieHere;
     } else if (start.Board[node] != start.SideToMove) {
         refusal = NotYourTurn;
-    } else if (start.Board[expectedTarget(*d, *hit.face)] != Empty) {
+    } else if (start.Board[walkedTarget(*d, *hit.face)] != Empty) {
         refusal = TargetTaken;
     }
     if (!refusal.empty()) {
         const EventLog expected{info(refusal)};
         return after == start && shown == expected ? "" : "not refused as it should be";
     }
-    // Carried out: the die stands on its target, turned that way, in either
-    // colour (it may have been exchanged), and the turn has passed.
-    Die turned = *d;
-    Game::TurnDie(turned, *hit.face);
-    const std::optional<Die> moved = dieOn(after, expectedTarget(*d, *hit.face));
-    if (!moved || moved->Faces != turned.Faces) {
-        return "the die did not land where the face points, turned that way";
+    // Carried out: the die stands where its walk ends, rolled that way, in
+    // either colour (it may have been exchanged), and the turn has passed.
+    const std::optional<Die> moved = dieOn(after, walkedTarget(*d, *hit.face));
+    if (!moved || moved->Faces != rolledFaces(*d, *hit.face)) {
+        return "the die did not land where its walk ends, rolled that way";
     }
     if (after.SideToMove != 1 - start.SideToMove) {
         return "the turn did not pass";
     }
     return "";
 }
+
+// The face whose region holds the point, by the rules' table of regions
+// around the centre of each top face, for faces of span s; none between
+// them. Compared doubled, so that half a span needs no rounding.
+std::optional<FaceHit> faceByRegions(int x, int y, int s) {
+    auto floorDiv = [](int a, int b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); };
+    const int nearColumn = floorDiv(x - 89, 96) + 1;
+    const int nearRow = floorDiv(y - 56, 80) + 1;
+    std::optional<FaceHit> found;
+    int regions = 0;
+    for (int column = nearColumn; column <= nearColumn + 1; ++column) {
+        for (int row = nearRow; row <= nearRow + 1; ++row) {
+            const int p = 2 * (x - (89 + 96 * (column - 1)));
+            const int q = 2 * (y - (56 + 80 * (row - 1)));
+            const bool across = -s <= p && p <= s;
+            const bool down = -s <= q && q <= s;
+            std::optional<Face> face;
+            if (across && down) {
+                face = Face::Top;
+            } else if (across && -3 * s <= q && q < -s) {
+                face = Face::North;
+            } else if (across && s < q && q <= 3 * s) {
+                face = Face::South;
+            } else if (down && s < p && p <= 3 * s) {
+                face = Face::East;
+            } else if (down && -3 * s <= p && p < -s) {
+                face = Face::West;
+            }
+            if (face) {
+                ++regions;
+                found = FaceHit{{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)},
+                                face};
+            }
+        }
+    }
+    EXPECT_LE(regions, 1) << "regions overlap at (" << x << ", " << y << ")";
+    return found;
+}
+
+using FaceKey = std::tuple<int, int, std::optional<Face>>;
+
+// What a face's pixels have in common: the hit, and the first and the last
+// of them in reading order.
+struct FacePixels {
+    FaceHit hit;
+    QPoint first;
+    QPoint last;
+};
 
 class ClickSweep : public WindowTest {
 protected:
@@ -97,8 +141,7 @@ protected:
         newGame(3, 5); // so the dice have been drawn and the pen is 2 wide
     }
 
-    // The pure path plays on a game of its own: no window to redraw
-    // millions of times.
+    // The pure path plays on a game of its own.
     void setRules(const GameState& s) {
         static_cast<GameState&>(rules.game) = s;
         rules.dialogs.shown.clear();
@@ -109,8 +152,27 @@ protected:
 
 TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
     const auto started = std::chrono::steady_clock::now();
-    long long clicks = 0;
-    long long handled = 0;
+    const int span = geometry::faceSpan(form.penWidth());
+    ASSERT_EQ(span, 22);
+    std::map<FaceKey, FacePixels> faces;
+    for (int y = 0; y < geometry::ClientHeight; ++y) {
+        for (int x = 0; x < geometry::ClientWidth; ++x) {
+            const FaceHit hit = form.FaceAtPoint(x, y);
+            const std::optional<FaceHit> region = faceByRegions(x, y, span);
+            ASSERT_EQ(hit.face, region ? region->face : std::nullopt)
+                << "(" << x << ", " << y << ")";
+            if (region) {
+                ASSERT_EQ(hit.node, region->node) << "(" << x << ", " << y << ")";
+            }
+            const FaceKey key = hit.face ? FaceKey{hit.node.column, hit.node.row, hit.face}
+                                         : FaceKey{0, 0, std::nullopt};
+            faces.try_emplace(key, FacePixels{hit, {x, y}, {x, y}}).first->second.last = {x, y};
+        }
+    }
+    // The board's 245 faces, those of the margins and none.
+    EXPECT_GT(faces.size(), 245U);
+
+    long long played = 0;
     for (const Sweep& sweep : sweeps) {
         SCOPED_TRACE(sweep.name);
         std::optional<GameState> parsed = parsePosition(sweep.position);
@@ -118,42 +180,35 @@ TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
         GameState start = *parsed;
         start.SideToMove = sweep.side;
         ASSERT_TRUE(start.isConsistent());
-        showPosition(start);
 
-        // The outcome of each face once, so that every pixel of one face
-        // must give the same.
-        std::map<std::tuple<int, int, std::optional<Face>>, GameState> outcomes;
         int moves = 0;
-        for (int y = 0; y < geometry::ClientHeight; ++y) {
-            for (int x = 0; x < geometry::ClientWidth; ++x) {
-                const FaceHit hit = form.FaceAtPoint(x, y);
-                setRules(start);
-                rules.game.MakeMove(hit.node.column, hit.node.row, hit.face);
-                ++clicks;
-                const GameState after = rules.game;
-                const std::string fault = judge(start, hit, after, rules.dialogs.shown);
-                ASSERT_EQ(fault, "") << "double-click at (" << x << ", " << y << "), face "
-                                     << testing::PrintToString(hit.face) << " of "
-                                     << testing::PrintToString(hit.node) << "\nfrom"
-                                     << testing::PrintToString(start);
-                const auto [known, fresh] =
-                    outcomes.try_emplace({hit.node.column, hit.node.row, hit.face}, after);
-                ASSERT_TRUE(fresh || known->second == after) << "(" << x << ", " << y << ")";
-                moves += fresh && !(after == start) ? 1 : 0;
+        for (const auto& [key, pixels] : faces) {
+            const FaceHit& hit = pixels.hit;
+            setRules(start);
+            rules.game.MakeMove(hit.node.column, hit.node.row, hit.face);
+            const GameState after = rules.game;
+            ASSERT_EQ(judge(start, hit, after, rules.dialogs.shown), "")
+                << "face " << testing::PrintToString(hit.face) << " of "
+                << testing::PrintToString(hit.node) << "\nfrom" << testing::PrintToString(start);
+            moves += after == start ? 0 : 1;
 
-                if ((y * geometry::ClientWidth + x) % SampleStride == 0) {
-                    showPosition(start);
-                    doubleClick({x, y});
-                    ++handled;
-                    ASSERT_EQ(state(), after) << "the real handler at (" << x << ", " << y << ")";
-                }
+            for (const QPoint point : {pixels.first, pixels.last}) {
+                showPosition(start);
+                dialogs.shown.clear();
+                doubleClick(point);
+                ++played;
+                ASSERT_EQ(state(), after)
+                    << "the real handler at (" << point.x() << ", " << point.y() << ")";
+                ASSERT_EQ(dialogs.shown, rules.dialogs.shown)
+                    << "the real handler at (" << point.x() << ", " << point.y() << ")";
             }
         }
         EXPECT_GT(moves, 3) << "the position offers moves to click";
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    std::cout << clicks << " double-clicks on the rules, " << handled << " through the window, in "
-              << took.count() << " s\n";
+    std::cout << geometry::ClientWidth * geometry::ClientHeight << " pixels, " << faces.size()
+              << " faces, " << played << " double-clicks through the window, in " << took.count()
+              << " s\n";
 }
 
 } // namespace

@@ -24,7 +24,7 @@ std::string letterOfHit(const FaceHit& hit) {
 void check(const Case& c, int penWidth) {
     SCOPED_TRACE(::testing::Message()
                  << "point (" << c.x << ", " << c.y << "), pen width " << penWidth);
-    const FaceHit hit = FaceAtPoint(c.x, c.y, penWidth);
+    const FaceHit hit = faceHitAt(c.x, c.y, penWidth);
     EXPECT_EQ(letterOfHit(hit), std::string(c.letter));
     if (!c.letter.empty()) {
         EXPECT_EQ(hit.node, (Node{c.column, c.row}));
@@ -33,7 +33,7 @@ void check(const Case& c, int penWidth) {
 
 // Faces of 22 pixels: the top face of A1 is centred at (89, 56) and covers
 // 78..100 both ways; a side face reaches 33 pixels out from the centre.
-TEST(FaceAtPoint, FindsEveryFaceOfTheCrossWithItsEdgesAtPenWidthTwo) {
+TEST(FaceHitAt, FindsEveryFaceOfTheCrossWithItsEdgesAtPenWidthTwo) {
     const Case cases[] = {
         {89, 56, 1, 1, "T"},
         {78, 56, 1, 1, "T"},
@@ -70,7 +70,7 @@ TEST(FaceAtPoint, FindsEveryFaceOfTheCrossWithItsEdgesAtPenWidthTwo) {
 
 // A point nearer the next node belongs to that node's west or north face, or
 // to the left or upper part of its top face; between the crosses lies nothing.
-TEST(FaceAtPoint, AssignsPointsNearTheNextNodeToThatNode) {
+TEST(FaceHitAt, AssignsPointsNearTheNextNodeToThatNode) {
     const Case cases[] = {
         {151, 56, 0, 0, ""},   {152, 56, 2, 1, "W"},  {173, 56, 2, 1, "W"},  {174, 56, 2, 1, "T"},
         {89, 102, 0, 0, ""},   {89, 103, 1, 2, "N"},  {89, 124, 1, 2, "N"},  {89, 125, 1, 2, "T"},
@@ -84,7 +84,7 @@ TEST(FaceAtPoint, AssignsPointsNearTheNextNodeToThatNode) {
 
 // The pattern goes on beyond the board: margins give columns and rows
 // outside 1..7, left and above through a division that rounds down.
-TEST(FaceAtPoint, RepeatsThePatternInTheMargins) {
+TEST(FaceHitAt, RepeatsThePatternInTheMargins) {
     const Case cases[] = {
         {20, 300, 0, 4, "E"}, {89, 5, 1, 0, "S"},   {5, 5, 0, 0, ""},
         {-7, 56, 0, 1, "T"},  {761, 56, 8, 1, "T"}, {727, 56, 7, 1, ""},
@@ -98,7 +98,7 @@ TEST(FaceAtPoint, RepeatsThePatternInTheMargins) {
 // Before the first die is drawn the pen width is 1: faces of 11 pixels, the
 // top face 5 pixels either side of the centre, side faces 6 to 16 out. The
 // half-pixel bounds (5.5, 16.5) must not be rounded either way.
-TEST(FaceAtPoint, UsesHalfPixelBoundsAtPenWidthOne) {
+TEST(FaceHitAt, UsesHalfPixelBoundsAtPenWidthOne) {
     const Case cases[] = {
         {89, 56, 1, 1, "T"},  {94, 56, 1, 1, "T"}, {84, 56, 1, 1, "T"},  {89, 51, 1, 1, "T"},
         {89, 61, 1, 1, "T"},  {95, 56, 1, 1, "E"}, {105, 56, 1, 1, "E"}, {106, 56, 0, 0, ""},

@@ -36,6 +36,11 @@
 #include <utility>
 #include <vector>
 
+// Texts in failure messages as they read, not as arrays of characters.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace tarvok::test {
 
 // Random values that give a starting number: the integer part of 4r + 2.
