@@ -47,9 +47,11 @@ void labelTheFocusedButton(QMessageBox& box) {
     }
     text->setBuddy(button);
     // Qt gives a button only the labels beside it: a hidden copy of the text
-    // there, on one line, as a display has one.
-    auto* label =
-        new QLabel(box.text().replace(QLatin1Char('\n'), QLatin1Char(' ')), button->parentWidget());
+    // there, on one line, as a display has one. Orca drops a button's name
+    // whose words all stand in its label, as "Ja" does in the question of
+    // two corners: the label ends with the name, and the name is read once.
+    const QString line = box.text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    auto* label = new QLabel(line + QLatin1Char(' ') + button->text(), button->parentWidget());
     label->setObjectName(QStringLiteral("FocusedButtonLabel"));
     label->setTextFormat(Qt::PlainText);
     label->hide();

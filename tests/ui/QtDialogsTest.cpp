@@ -239,21 +239,30 @@ BoxForAReader readBox(QMessageBox& box) {
     return read;
 }
 
+// The label ends with the button's name: Orca leaves out a name whose words
+// all stand in the label, as "Ja" in the question of two corners.
 TEST_F(QtDialogsTest, LabelsTheButtonThatHasTheKeyboardWithTheTextForABrailleDisplay) {
     struct Case {
         const char* what;
         std::function<void()> open;
+        QString shown;
         QString focused;
+        QString label;
     };
     const Case cases[] = {
         {"a message of two lines",
          [this] { dialogs.ShowMessage("Zeile eins.\rZeile zwei: Würfel.", MessageStyle::Plain); },
-         "OK"},
+         "Zeile eins.\nZeile zwei: Würfel.", "OK", "Zeile eins. Zeile zwei: Würfel. OK"},
         {"a question of three buttons",
-         [this] { dialogs.Ask("Zeile eins.\rZeile zwei: Würfel.", AskButtons::YesNoCancel); },
-         "Ja"},
+         [this] { dialogs.Ask(TwoCornersQuestion, AskButtons::YesNoCancel); },
+         "Wollen Sie Ihren Würfel oben links einbringen?\nJa = Oben links\nNein = Unten "
+         "rechts\nAbbrechen = Ich verzichte",
+         "Ja",
+         "Wollen Sie Ihren Würfel oben links einbringen? Ja = Oben links Nein = Unten rechts "
+         "Abbrechen = Ich verzichte Ja"},
         {"a question of two buttons",
-         [this] { dialogs.Ask("Zeile eins.\rZeile zwei: Würfel.", AskButtons::YesNo); }, "Ja"},
+         [this] { dialogs.Ask("Zeile eins.\rZeile zwei: Würfel.", AskButtons::YesNo); },
+         "Zeile eins.\nZeile zwei: Würfel.", "Ja", "Zeile eins. Zeile zwei: Würfel. Ja"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,10 +273,10 @@ TEST_F(QtDialogsTest, LabelsTheButtonThatHasTheKeyboardWithTheTextForABrailleDis
         });
         c.open();
         ASSERT_TRUE(seen.opened);
-        EXPECT_EQ(seen.text, QStringLiteral("Zeile eins.\nZeile zwei: Würfel.")) << "as it was";
+        EXPECT_EQ(seen.text, c.shown) << "as it was";
         EXPECT_EQ(read.focused, c.focused);
         // One line on the display; each line of the text once for speech.
-        EXPECT_EQ(read.focusedLabels, QStringList{"Zeile eins. Zeile zwei: Würfel."});
+        EXPECT_EQ(read.focusedLabels, QStringList{c.label});
         EXPECT_TRUE(read.otherLabels.isEmpty()) << read.otherLabels.join(" | ").toStdString();
         EXPECT_TRUE(read.unrelatedTexts.isEmpty())
             << "read with the box too: " << read.unrelatedTexts.join(" | ").toStdString();
