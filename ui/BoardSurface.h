@@ -38,7 +38,7 @@ public:
     void enterFrom(QWidget* from);
     // The face the keyboard is on, while the board has the focus.
     std::optional<FocusedFace> focusedFace() const;
-    // Shows a short text for the eye below the face the keyboard is on, or
+    // Shows a short text for the eye below the die the keyboard is on, or
     // at the board's top left corner, until the next key.
     void showNote(const QString& text);
 

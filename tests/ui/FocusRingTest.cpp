@@ -281,6 +281,40 @@ TEST_F(FocusRing, LeavesNoRingBehindOnTheScreen) {
     }
 }
 
+// A change of the game moves the ring with the keyboard: from the face that
+// played, and from one whose die another move took away, the old ring
+// leaves the screen whole, also the band just outside the die's cross.
+TEST_F(FocusRing, AChangeOfTheGameLeavesNoRingBehind) {
+    const struct {
+        const char* name;
+        Node node;
+        Face face;
+        std::function<void()> play;
+    } cases[] = {
+        {"Space on black's east face, the board's right edge", A7, Face::East,
+         [this] { key(Qt::Key_Space); }},
+        {"a double-click that plays the die the keyboard is on", A7, Face::North,
+         [this] { QTest::mouseDClick(client(), Qt::LeftButton, {}, QPoint(665, 34)); }},
+        {"a new game while on black's top face", A7, Face::Top,
+         [this] {
+             random.push({startingNumber(5), startingNumber(3)}); // white begins
+             const std::uint64_t before = form.game().changeCount();
+             QTest::keyClick(client(), Qt::Key_N, Qt::AltModifier);
+             // The button's shortcut clicks it a moment later.
+             ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().changeCount() != before; }));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showPosition(TwoDice, Black);
+        focusOn(c.node, c.face);
+        ASSERT_EQ(clientOnScreen(form), clientRepainted(form));
+        c.play();
+        ASSERT_NE(board()->focusedFace(), (FocusedFace{c.node, c.face})) << "the keyboard moved on";
+        EXPECT_EQ(clientOnScreen(form), clientRepainted(form));
+    }
+}
+
 // The ring shows what Space would do in the position shown, also once that
 // has changed under it: after a move, when the keyboard has gone on to the
 // side now to move, and when a die comes to stand on the face's target.

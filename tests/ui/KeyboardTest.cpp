@@ -244,6 +244,23 @@ TEST_F(Keyboard, TheFocusFollowsTheTurn) {
     }
 }
 
+// Black's A7 moves to F7, where every target is white's, and changes sides;
+// white moves. Black's turn: the keyboard passes over the die it was last
+// on for black, which is white's now, to black's first die.
+TEST_F(Keyboard, TheFocusPassesOverADieThatHasChangedSides) {
+    showPosition(
+        position(
+            {{"A1", "B1453"}, {"A7", "B1245"}, {"D5", "W1453"}, {"F4", "W1453"}, {"G7", "W1453"}}),
+        Black);
+    keys({Qt::Key_F6, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down}); // A7's south 5: to F7
+    ASSERT_EQ(focused(), (FocusedFace{A7, Face::South}));
+    keys({Qt::Key_Space});
+    ASSERT_EQ(state().Board[at("F7")], White) << "exchanged";
+    form.playFace(at("G7"), Face::North); // white's move, by another way
+    ASSERT_EQ(state().SideToMove, Black);
+    EXPECT_EQ(focused(), (FocusedFace{at("A1"), Face::South}));
+}
+
 // F6 onto the empty board, then a new game however it is started: the
 // keyboard is on a face, and every key works from there.
 TEST(KeyboardNewGame, EveryWayOfStartingAGameLeavesTheKeyboardOnAFace) {
