@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -31,6 +32,32 @@ QString toBoxText(std::string_view text) {
     return result;
 }
 
+// Orca reads a box's text with the box when it opens, but shows only the
+// box's title and the focused button on a braille display. Made the label of
+// the button that has the keyboard when the box opens, the text stands on
+// the display in front of the button's name, and Orca reads it with the
+// button: a text that labels something it leaves out of the box's reading,
+// so it is still said once.
+void labelTheFocusedButton(QMessageBox& box) {
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QAbstractButton* button = box.defaultButton();
+    // A label's buddy makes "&" a mnemonic, which would hide it.
+    if (!text || !button || box.text().contains(QLatin1Char('&'))) {
+        return;
+    }
+    text->setBuddy(button);
+    // Qt gives a button only the labels beside it: a hidden copy of the text
+    // there, on one line, as a display has one. Orca drops a button's name
+    // whose words all stand in its label, as "Ja" does in the question of
+    // two corners: the label ends with the name, and the name is read once.
+    const QString line = box.text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    auto* label = new QLabel(line + QLatin1Char(' ') + button->text(), button->parentWidget());
+    label->setObjectName(QStringLiteral("FocusedButtonLabel"));
+    label->setTextFormat(Qt::PlainText);
+    label->hide();
+    label->setBuddy(button);
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(QWidget* parent) : m_parent(parent) {}
@@ -56,6 +83,7 @@ void QtDialogs::ShowMessage(std::string_view text, MessageStyle style) {
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    labelTheFocusedButton(box);
     box.exec();
 }
 
@@ -82,6 +110,7 @@ Answer QtDialogs::Ask(std::string_view text, AskButtons buttons) {
     if (auto* buttonBox = box.findChild<QDialogButtonBox*>()) {
         buttonBox->setStyle(buttonOrderStyle());
     }
+    labelTheFocusedButton(box);
     box.exec();
 
     const QAbstractButton* clicked = box.clickedButton();

@@ -1,16 +1,18 @@
 #include "ui/Announcement.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <utility>
 
 namespace tarvok {
 
-Announcement::Announcement(QWidget* parent) : QWidget(parent) {
+Announcement::Announcement(QWidget* parent) : QWidget(parent), m_text(new QLabel(this)) {
     setObjectName(QStringLiteral("Announcement"));
-    setAccessibleName(QStringLiteral("Ansage"));
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setGeometry(0, 0, 0, 0);
     hide();
 }
 
@@ -35,9 +37,10 @@ void Announcement::say(const QString& text) {
 }
 
 void Announcement::present(const QString& text) {
-    setAccessibleName(text);
-    // Shown anew, it is read anew, also the same text twice.
+    // Shown anew, it is read anew, also the same text twice; hidden while
+    // its text changes, so that nothing reads it half changed.
     hide();
+    m_text->setText(text);
     show();
 }
 

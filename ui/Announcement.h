@@ -2,11 +2,16 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace tarvok {
 
-// Tells a screen reader a text without moving the focus: an object of
-// its own that is shown anew with the text as its name, which is what
-// screen readers read as a notification. Takes no room and draws nothing.
+// Tells a screen reader a text without moving the focus: an object of its
+// own that is shown anew, which screen readers read as a notification, with
+// the text in a label inside it and no name of its own. Orca speaks such a
+// notification and its label, and shows the label on a braille display; a
+// text that were the notification's name it would speak but leave off the
+// display. Takes no room and draws nothing.
 class Announcement : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +27,7 @@ public:
 private:
     void present(const QString& text);
 
+    QLabel* m_text;
     QString m_waiting;
     QMetaObject::Connection m_focusBack;
 };

@@ -199,11 +199,16 @@ void BoardSurface::keyPressEvent(QKeyEvent* event) {
         leave();
         break;
     case Qt::Key_S: // "Stand": taken by neither the toolkit nor a screen reader
+    case Qt::Key_L: // "letzter Zug": the same
         if (event->modifiers() != Qt::NoModifier) {
             QWidget::keyPressEvent(event);
             return;
         }
-        emit stateAsked();
+        if (event->key() == Qt::Key_S) {
+            emit stateAsked();
+        } else {
+            emit resultAsked();
+        }
         break;
     default:
         QWidget::keyPressEvent(event);

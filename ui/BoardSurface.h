@@ -54,6 +54,8 @@ signals:
     void faceFocused();
     // The player asked how the game stands.
     void stateAsked();
+    // The player asked for the last move's or new game's result again.
+    void resultAsked();
     // pos: the pixel of the client area under the pointer.
     void doubleClicked(QPoint pos);
     // Also without a button held; pos as for doubleClicked.

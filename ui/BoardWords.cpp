@@ -44,14 +44,18 @@ QString faceWord(Face face) {
 
 QString faceName(const GameState& position, const Die& die, Face face) {
     const QString word = faceWord(face) + u' ' + QString::number(die.Faces[face]);
+    // The die's node right after the face's own words: a braille display
+    // shows the focused face from its start, and the die it stands on only
+    // by panning back.
+    const QString from = word + QStringLiteral(": ") + nodeName(die.Pos);
     const FacePlay play = position.whatFaceDoes(die.Pos, face);
     switch (play.result) {
     case PlayResult::NotToMove:
-        return word + QStringLiteral(": nicht am Zug");
+        return from + QStringLiteral(", nicht am Zug");
     case PlayResult::TargetTaken:
-        return word + QStringLiteral(": Zielfeld besetzt");
+        return from + QStringLiteral(", Zielfeld besetzt");
     case PlayResult::Moves:
-        return word + QStringLiteral(": nach ") + nodeName(play.target);
+        return from + QStringLiteral(" nach ") + nodeName(play.target);
     case PlayResult::NoNode:
     case PlayResult::NoDie:
         break; // no die of the position: nothing to play

@@ -17,8 +17,9 @@ QString nodeName(Node node);
 QString dieName(std::int16_t side, const Die& die);
 // "Nord", "Süd", "Ost", "West", "Oben".
 QString faceWord(Face face);
-// The face and what playing it does in the position: "Nord 3: nach D1",
-// "Ost 4: Zielfeld besetzt", "Oben 1: nicht am Zug".
+// The face, its die's node and what playing it does in the position:
+// "Nord 3: G1 nach D1", "Ost 4: G1, Zielfeld besetzt", "Oben 1: A7, nicht am
+// Zug".
 QString faceName(const GameState& position, const Die& die, Face face);
 
 // "Weiß am Zug", "Schwarz am Zug".

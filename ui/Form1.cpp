@@ -104,6 +104,7 @@ void Form1::createControls() {
     connect(m_surface, &BoardSurface::doubleClicked, this, &Form1::Form1_DblClick);
     connect(m_surface, &BoardSurface::pointerMoved, this, qOverload<QPoint>(&Form1::updateCursor));
     connect(m_surface, &BoardSurface::stateAsked, this, &Form1::tellState);
+    connect(m_surface, &BoardSurface::resultAsked, this, &Form1::tellResultAgain);
 
     // Created in tab order: New, Move, Exit, Option1, Option2, Frame1, Label1,
     // Label2. (setTabOrder ignores widgets that take no focus.)
@@ -268,9 +269,18 @@ void Form1::newGame() {
 }
 
 void Form1::tellState() {
-    const QString state = describeState(m_game, m_winners);
-    m_announcer->say(state);
-    m_surface->showNote(state);
+    tell(describeState(m_game, m_winners));
+}
+
+void Form1::tellResultAgain() {
+    if (!m_lastResult.isEmpty()) {
+        tell(m_lastResult);
+    }
+}
+
+void Form1::tell(const QString& text) {
+    m_announcer->say(text);
+    m_surface->showNote(text);
 }
 
 void Form1::Move_Click() {
@@ -373,11 +383,11 @@ void Form1::followGame(bool focusAway) {
             }
         }
     }
-    const QString said = move ? describeMove(*move, m_game) : describeNewGame(m_game);
+    m_lastResult = move ? describeMove(*move, m_game) : describeNewGame(m_game);
     if (focusAway) {
-        m_announcer->sayWhenFocusIsBack(said);
+        m_announcer->sayWhenFocusIsBack(m_lastResult);
     } else {
-        m_announcer->say(said);
+        m_announcer->say(m_lastResult);
     }
     m_surface->tellGameChanged(move);
 }

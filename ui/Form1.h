@@ -98,6 +98,10 @@ private:
     void newGame();
     // Says how the game stands, and shows it beside the keyboard's face.
     void tellState();
+    // The same for the last result: a braille display shows a result only
+    // until the keyboard goes on to a face, a moment after the move.
+    void tellResultAgain();
+    void tell(const QString& text);
     void endProgram();
     void DrawDie(const Die& die, std::string_view side);
     double nextRandom();
@@ -106,6 +110,7 @@ private:
     std::mt19937_64 m_engine;
     Game m_game;
     std::vector<std::int16_t> m_winners; // see winners()
+    QString m_lastResult;                // of the last move or new game
     bool m_handling = false;             // a command or double-click is running
 
     // The window's drawing settings; DrawDie sets them and they stay set.

@@ -157,6 +157,8 @@ protected:
     QRect onClient(const QRect& screen) {
         return {client()->mapFromGlobal(screen.topLeft()), screen.size()};
     }
+
+    QString announced() { return test::announced(form); }
 };
 
 TEST_F(Accessibility, NamesEveryControlAndReadsTheTurnIndicatorAsRadioButtons) {
@@ -201,7 +203,11 @@ TEST_F(Accessibility, LeavesNoObjectOfTheWindowWithoutAName) {
         QAccessibleInterface* object = todo.back();
         todo.pop_back();
         ++seen;
-        EXPECT_FALSE(object->text(QAccessible::Name).isEmpty())
+        // A notification is read by the label inside it.
+        const bool readByItsLabel = object->role() == QAccessible::Notification &&
+                                    object->childCount() == 1 &&
+                                    !object->child(0)->text(QAccessible::Name).isEmpty();
+        EXPECT_TRUE(!object->text(QAccessible::Name).isEmpty() || readByItsLabel)
             << "role " << object->role() << ", object "
             << (object->object() ? object->object()->objectName().toStdString() : "none");
         for (int i = 0; i < object->childCount(); ++i) {
@@ -233,16 +239,16 @@ TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
         QPoint corner; // of the drawn square, in the client area
     };
     const std::vector<Face> faces[] = {
-        {{"Nord 2: nach F7", {654, 23}},
-         {"Ost 4: nach A4", {676, 45}},
-         {"Süd 5: nach F7", {654, 67}},
-         {"West 3: nach A4", {632, 45}},
-         {"Oben 1: nach G6", {654, 45}}},
-        {{"Nord 4: nicht am Zug", {78, 503}},
-         {"Ost 5: nicht am Zug", {100, 525}},
-         {"Süd 3: nicht am Zug", {78, 547}},
-         {"West 2: nicht am Zug", {56, 525}},
-         {"Oben 1: nicht am Zug", {78, 525}}},
+        {{"Nord 2: A7 nach F7", {654, 23}},
+         {"Ost 4: A7 nach A4", {676, 45}},
+         {"Süd 5: A7 nach F7", {654, 67}},
+         {"West 3: A7 nach A4", {632, 45}},
+         {"Oben 1: A7 nach G6", {654, 45}}},
+        {{"Nord 4: G1, nicht am Zug", {78, 503}},
+         {"Ost 5: G1, nicht am Zug", {100, 525}},
+         {"Süd 3: G1, nicht am Zug", {78, 547}},
+         {"West 2: G1, nicht am Zug", {56, 525}},
+         {"Oben 1: G1, nicht am Zug", {78, 525}}},
     };
     const QRect crosses[] = {{632, 23, 67, 67}, {56, 503, 67, 67}};
     for (std::size_t d = 0; d < 2; ++d) {
@@ -380,12 +386,14 @@ TEST_F(Accessibility, NamesEachFaceByWhatPressingItDoes) {
     showPosition(NewDieThenExchange); // white to move
     // Its north and south targets are both G2, its diagonal C1: taken.
     EXPECT_EQ(faceNames(die("Weißer Würfel D2, oben 1")),
-              QStringList({"Nord 4: Zielfeld besetzt", "Ost 5: nach D7", "Süd 3: Zielfeld besetzt",
-                           "West 2: nach D7", "Oben 1: Zielfeld besetzt"}));
+              QStringList({"Nord 4: D2, Zielfeld besetzt", "Ost 5: D2 nach D7",
+                           "Süd 3: D2, Zielfeld besetzt", "West 2: D2 nach D7",
+                           "Oben 1: D2, Zielfeld besetzt"}));
     // The side comes first, as in the rules: D4's targets are all taken too.
     EXPECT_EQ(faceNames(die("Schwarzer Würfel D4, oben 1")),
-              QStringList({"Nord 4: nicht am Zug", "Ost 5: nicht am Zug", "Süd 3: nicht am Zug",
-                           "West 2: nicht am Zug", "Oben 1: nicht am Zug"}));
+              QStringList({"Nord 4: D4, nicht am Zug", "Ost 5: D4, nicht am Zug",
+                           "Süd 3: D4, nicht am Zug", "West 2: D4, nicht am Zug",
+                           "Oben 1: D4, nicht am Zug"}));
 }
 
 TEST_F(Accessibility, PressPlaysWhatADoubleClickOnTheFacePlays) {
@@ -432,7 +440,7 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
     ListeningClient listener;
     const GameState before = state();
 
-    QAccessibleInterface* pressed = face("Schwarzer Würfel A7, oben 1", "Süd 5: nach F7");
+    QAccessibleInterface* pressed = face("Schwarzer Würfel A7, oben 1", "Süd 5: A7 nach F7");
     press(pressed);
     EXPECT_EQ(state(), before) << "a move may open a box: the client must not wait for it";
     EXPECT_EQ(form.redraws, 0);
@@ -452,7 +460,7 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
         << "Qt 6.4 sends it over AT-SPI in a form clients reject";
     EXPECT_EQ(diceNames(),
               QStringList({"Schwarzer Würfel F7, oben 2", "Weißer Würfel G1, oben 1"}));
-    EXPECT_EQ(faceNames(die("Weißer Würfel G1, oben 1")).first(), "Nord 4: nach C1");
+    EXPECT_EQ(faceNames(die("Weißer Würfel G1, oben 1")).first(), "Nord 4: G1 nach C1");
 
     // The face pressed belongs to the old tree: until the event loop lets it
     // go, it reads as invalid and plays nothing.
@@ -466,7 +474,7 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
 
 TEST_F(Accessibility, APressPlaysOnlyInThePositionItsFaceWasReadFrom) {
     newGame(3, 5); // black begins
-    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: nach F7");
+    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: A7 nach F7");
     // Twice in one pass of the event loop: the move once, then nothing, not
     // even the box of the node it left.
     press(south);
@@ -479,7 +487,7 @@ TEST_F(Accessibility, APressPlaysOnlyInThePositionItsFaceWasReadFrom) {
     // black moves by mouse: by the time the press is played, white is to
     // move, but the face was read as "nicht am Zug".
     newGame(3, 5);
-    QAccessibleInterface* north = face("Weißer Würfel G1, oben 1", "Nord 4: nicht am Zug");
+    QAccessibleInterface* north = face("Weißer Würfel G1, oben 1", "Nord 4: G1, nicht am Zug");
     press(north);
     doubleClick({665, 78}); // black's south face
     const GameState afterBlack = state();
@@ -515,14 +523,14 @@ TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
         const char* face;
     };
     const Step steps[] = {
-        {Qt::Key_F6, "Schwarzer Würfel A7, oben 1", "Nord 2: nach F7"},
-        {Qt::Key_Down, "Schwarzer Würfel A7, oben 1", "Ost 4: nach A4"},
-        {Qt::Key_Right, "Weißer Würfel G1, oben 1", "Ost 5: nicht am Zug"},
-        {Qt::Key_Up, "Weißer Würfel G1, oben 1", "Nord 4: nicht am Zug"},
-        {Qt::Key_Home, "Schwarzer Würfel A7, oben 1", "Nord 2: nach F7"},
+        {Qt::Key_F6, "Schwarzer Würfel A7, oben 1", "Nord 2: A7 nach F7"},
+        {Qt::Key_Down, "Schwarzer Würfel A7, oben 1", "Ost 4: A7 nach A4"},
+        {Qt::Key_Right, "Weißer Würfel G1, oben 1", "Ost 5: G1, nicht am Zug"},
+        {Qt::Key_Up, "Weißer Würfel G1, oben 1", "Nord 4: G1, nicht am Zug"},
+        {Qt::Key_Home, "Schwarzer Würfel A7, oben 1", "Nord 2: A7 nach F7"},
         // Played: the turn passes, and the focus with it, once, in the new
         // tree: onto white's die, the kind of face kept.
-        {Qt::Key_Space, "Weißer Würfel G1, oben 1", "Nord 4: nach C1"},
+        {Qt::Key_Space, "Weißer Würfel G1, oben 1", "Nord 4: G1 nach C1"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.face);
@@ -543,7 +551,7 @@ TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
         EXPECT_EQ(focusedFaces, 1);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(face("Weißer Würfel G1, oben 1", "Nord 4: nach C1")->state().focused);
+    EXPECT_FALSE(face("Weißer Würfel G1, oben 1", "Nord 4: G1 nach C1")->state().focused);
 }
 
 TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
@@ -592,14 +600,14 @@ TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         listener.events.clear();
-        const QString before = announcement->accessibleName();
+        const QString before = announced();
         step.act();
         if (step.said.isEmpty()) {
             EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 0);
-            EXPECT_EQ(announcement->accessibleName(), before);
+            EXPECT_EQ(announced(), before);
         } else {
             EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 1);
-            EXPECT_EQ(announcement->accessibleName(), step.said);
+            EXPECT_EQ(announced(), step.said);
         }
     }
 }
@@ -634,10 +642,10 @@ protected:
 };
 
 TEST_F(Announcements, WaitForTheFocusToComeBackToThisWindow) {
-    const QString before = announcement->accessibleName();
+    const QString before = announced();
     moveWithABox();
     QCoreApplication::processEvents();
-    EXPECT_EQ(announcement->accessibleName(), before) << "said while the focus is away";
+    EXPECT_EQ(announced(), before) << "said while the focus is away";
 
     // Another window of the program takes the keyboard first.
     QWidget other;
@@ -646,12 +654,12 @@ TEST_F(Announcements, WaitForTheFocusToComeBackToThisWindow) {
     QApplication::setActiveWindow(&other);
     other.setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(announcement->accessibleName(), before) << "said while another window has the focus";
+    EXPECT_EQ(announced(), before) << "said while another window has the focus";
 
     QApplication::setActiveWindow(&form);
     control("New")->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(announcement->accessibleName(), afterTheBox);
+    EXPECT_EQ(announced(), afterTheBox);
 }
 
 // A player hears what happened first, then the face the keyboard is on:
@@ -685,13 +693,13 @@ TEST_F(Announcements, TheResultComesBeforeTheFaceTheKeyboardLandsOn) {
         QTest::keyClick(client(), Qt::Key_Space);
         client()->setFocus(); // back from the box
         QCoreApplication::processEvents();
-        heardInOrder(listener, "Ost 2: nach C3");
+        heardInOrder(listener, "Ost 2: C1 nach C3");
     }
     {
         ListeningClient listener;
         QTest::keyClick(client(), Qt::Key_Space); // black's C1 to C3
         QCoreApplication::processEvents();
-        heardInOrder(listener, "Ost 4: nach G5");
+        heardInOrder(listener, "Ost 4: G1 nach G5");
     }
 }
 
@@ -700,20 +708,40 @@ TEST_F(Announcements, TheNewestResultWins) {
     moveWithABox();
     // Pressed by a screen reader while the window is not yet active again:
     // no box, so said at once.
-    play("Schwarzer Würfel C1, oben 6", "Ost 2: nach C3");
-    EXPECT_EQ(announcement->accessibleName(), afterThePress);
+    play("Schwarzer Würfel C1, oben 6", "Ost 2: C1 nach C3");
+    EXPECT_EQ(announced(), afterThePress);
     QApplication::setActiveWindow(&form);
     control("New")->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(announcement->accessibleName(), afterThePress) << "the older result said last";
+    EXPECT_EQ(announced(), afterThePress) << "the older result said last";
     EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 1);
 }
 
 TEST_F(Announcements, APressWhileTheWindowHasNoFocusIsSaidAtOnce) {
     showPosition(NewDieThenExchange, Black);
     QApplication::focusWidget()->clearFocus();
-    play("Schwarzer Würfel C1, oben 6", "Ost 2: nach C3");
-    EXPECT_EQ(announcement->accessibleName(), afterThePress);
+    play("Schwarzer Würfel C1, oben 6", "Ost 2: C1 nach C3");
+    EXPECT_EQ(announced(), afterThePress);
+}
+
+// Orca speaks a notification's name and its labels, but shows on a braille
+// display only the labels whose text is not already in its name and that
+// label nothing else.
+TEST_F(Announcements, HoldTheirTextInALabelSoThatABrailleDisplayShowsIt) {
+    newGame(3, 5);
+    QAccessibleInterface* notification = of("Announcement");
+    ASSERT_NE(notification, nullptr);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->text(QAccessible::Name), "");
+    EXPECT_FALSE(notification->state().invisible);
+    ASSERT_EQ(notification->childCount(), 1);
+    QAccessibleInterface* label = notification->child(0);
+    EXPECT_EQ(label->role(), QAccessible::StaticText);
+    EXPECT_EQ(label->text(QAccessible::Name),
+              "Neues Spiel: Weißer Würfel G1, oben 1; Schwarzer Würfel A7, oben 1. "
+              "Schwarz am Zug.");
+    EXPECT_FALSE(label->state().invisible) << "a display shows only what is on screen";
+    EXPECT_TRUE(label->relations().isEmpty());
 }
 
 // The visible tool tip's text, or nothing when none shows.
@@ -724,6 +752,43 @@ QString shownTip() {
         }
     }
     return {};
+}
+
+// The result is on a braille display only until the keyboard goes on to a
+// face, a moment later: L on the board says it again, also after S has said
+// how the game stands, and shows it beside the face as S does.
+TEST_F(Announcements, LOnTheBoardSaysTheLastResultAgain) {
+    ListeningClient listener;
+    auto sayAgain = [&] {
+        listener.events.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
+        return listener.count(announcement, QAccessible::ObjectShow);
+    };
+    QTest::keyClick(control("New"), Qt::Key_F6);
+    ASSERT_EQ(QApplication::focusWidget(), client());
+    EXPECT_EQ(sayAgain(), 0) << "nothing said yet";
+
+    showPosition(NewDieThenExchange, Black); // the keyboard on black's C1, north
+    QTest::keyClick(client(), Qt::Key_Down); // east: onto C3, an exchange
+    QTest::keyClick(client(), Qt::Key_Space);
+    ASSERT_EQ(announced(), afterThePress);
+    const GameState after = state();
+    const std::optional<FocusedFace> face = static_cast<BoardSurface*>(client())->focusedFace();
+    EXPECT_EQ(sayAgain(), 1);
+    EXPECT_EQ(announced(), afterThePress);
+    EXPECT_EQ(shownTip(), afterThePress);
+
+    // Neither the state nor a refusal takes the result's place.
+    QTest::keyClick(client(), Qt::Key_S);
+    ASSERT_EQ(announced(), "Weiß am Zug. Würfel: Weiß 4, Schwarz 1.");
+    dialogs.shown.clear();
+    QTest::keyClick(client(), Qt::Key_Right);
+    QTest::keyClick(client(), Qt::Key_Space);
+    ASSERT_EQ(dialogs.shown.size(), 1U) << "a refusal";
+    EXPECT_EQ(sayAgain(), 1);
+    EXPECT_EQ(announced(), afterThePress);
+    EXPECT_EQ(state(), after);
+    EXPECT_NE(static_cast<BoardSurface*>(client())->focusedFace(), face) << "Right still moved";
 }
 
 // S on the board says how the game stands, at any time, and shows it
@@ -764,7 +829,7 @@ TEST_F(Announcements, TheStateIsOneKeyAway) {
         ASSERT_TRUE(client()->hasFocus());
         ListeningClient listener;
         QTest::keyClick(client(), Qt::Key_S);
-        EXPECT_EQ(announcement->accessibleName(), step.state);
+        EXPECT_EQ(announced(), step.state);
         EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 1);
         EXPECT_EQ(board()->text(QAccessible::Description), step.state);
         EXPECT_EQ(shownTip(), step.state);
@@ -789,17 +854,17 @@ TEST_F(Announcements, ASideToMoveWithoutADieIsToldItCannotMove) {
                        "..... ..... ..... ..... ..... ..... W1453"}),
                  Black);
     form.playFace(at("A7"), Face::South);
-    EXPECT_EQ(announcement->accessibleName(), "Schwarzer Würfel A7 nach F7, oben 2. Ausgetauscht: "
-                                              "Weißer Würfel F7, oben 2. Weiß am Zug.");
+    EXPECT_EQ(announced(), "Schwarzer Würfel A7 nach F7, oben 2. Ausgetauscht: "
+                           "Weißer Würfel F7, oben 2. Weiß am Zug.");
     form.playFace(at("G7"), Face::North);
     ASSERT_EQ(state().BlackCount, 0);
     ASSERT_EQ(state().SideToMove, Black);
-    EXPECT_EQ(announcement->accessibleName(),
+    EXPECT_EQ(announced(),
               "Weißer Würfel G7 nach C7, oben 3. Schwarz am Zug, hat aber keinen Würfel mehr und "
               "kann nicht ziehen. Weiter geht es mit einem neuen Spiel.");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     QTest::keyClick(client(), Qt::Key_S);
-    EXPECT_EQ(announcement->accessibleName(),
+    EXPECT_EQ(announced(),
               "Schwarz am Zug, hat aber keinen Würfel mehr und kann nicht ziehen. Weiter geht es "
               "mit einem neuen Spiel. Würfel: Weiß 4, Schwarz 0.");
 }
@@ -808,7 +873,7 @@ TEST_F(Announcements, ASideToMoveWithoutADieIsToldItCannotMove) {
 // same starting numbers: the position is equal, but the game is another.
 TEST_F(Accessibility, APressNeverPlaysInAGameBegunAfterItsFaceWasRead) {
     newGame(3, 5);
-    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: nach F7");
+    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: A7 nach F7");
     press(south);
     random.push({startingNumber(3), startingNumber(5)});
     control<QPushButton>("New")->click();
@@ -839,10 +904,10 @@ TEST_F(Accessibility, ShortGamePlayedByPressesBringsInANewDieAndExchanges) {
     showPosition(NewDieThenExchange);
     dialogs.answers = {Answer::Yes}; // the new die to the top left
 
-    play("Weißer Würfel G2, oben 4", "Ost 6: nach G1");
-    play("Schwarzer Würfel C1, oben 6", "Ost 2: nach C3");
+    play("Weißer Würfel G2, oben 4", "Ost 6: G2 nach G1");
+    play("Schwarzer Würfel C1, oben 6", "Ost 2: C1 nach C3");
     // White now holds the blocked die, and it is white's turn.
-    play("Weißer Würfel D4, oben 1", "Oben 1: Zielfeld besetzt");
+    play("Weißer Würfel D4, oben 1", "Oben 1: D4, Zielfeld besetzt");
 
     EXPECT_EQ(dialogs.shown,
               (EventLog{asked(AskButtons::YesNoCancel, TwoCornersQuestion),

@@ -382,16 +382,15 @@ TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBoxAndTheResultIsSaidThe
     QTest::keyClick(board, Qt::Key_Escape);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6); // white's G2, north
     QTest::keyClick(board, Qt::Key_Down);                     // east 6: onto G1 with 1 on top
-    auto* announcement = form.findChild<QWidget*>("Announcement");
-    const QString before = announcement->accessibleName();
+    const QString before = announced(form);
     onNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }); // Ja
     QTest::keyClick(board, Qt::Key_Space);
     ASSERT_EQ(form.game().WhiteCount, 2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(announcement->accessibleName(), before) << "said while the focus is away";
+    EXPECT_EQ(announced(form), before) << "said while the focus is away";
     QApplication::setActiveWindow(&form);
     QCoreApplication::processEvents();
-    EXPECT_EQ(announcement->accessibleName(),
+    EXPECT_EQ(announced(form),
               "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, "
               "oben 1. Schwarz am Zug.");
 }

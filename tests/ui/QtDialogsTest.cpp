@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -193,6 +194,107 @@ TEST_F(QtDialogsTest, AnswersByTheButtonOrTheWayTheBoxWasClosed) {
         EXPECT_EQ(dialogs.Ask("Frage", c.buttons), c.expected);
         EXPECT_TRUE(seen.opened);
     }
+}
+
+// What a screen reader finds in an open box: Orca reads the box's labels
+// that label nothing with the box, and shows on a braille display only the
+// focused button's line, its labels first.
+struct BoxForAReader {
+    QString focused;            // the button that has the keyboard
+    QStringList focusedLabels;  // the labels of the focused button
+    QStringList otherLabels;    // those of the other buttons
+    QStringList unrelatedTexts; // labels that label nothing
+};
+
+BoxForAReader readBox(QMessageBox& box) {
+    // Active, as a desktop makes a box that opens; the offscreen platform
+    // leaves that to the test.
+    QApplication::setActiveWindow(&box);
+    BoxForAReader read;
+    if (auto* focus = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) {
+        read.focused = focus->text();
+    }
+    std::vector<QAccessibleInterface*> todo{QAccessible::queryAccessibleInterface(&box)};
+    while (!todo.empty()) {
+        QAccessibleInterface* object = todo.back();
+        todo.pop_back();
+        for (int i = 0; i < object->childCount(); ++i) {
+            todo.push_back(object->child(i));
+        }
+        const auto relations = object->relations();
+        if (object->role() == QAccessible::StaticText && relations.isEmpty() &&
+            !object->text(QAccessible::Name).isEmpty()) {
+            read.unrelatedTexts << object->text(QAccessible::Name);
+        }
+        if (object->role() != QAccessible::Button) {
+            continue;
+        }
+        QStringList& labels = object->state().focused ? read.focusedLabels : read.otherLabels;
+        for (const auto& [related, relation] : relations) {
+            if (relation & QAccessible::Label) {
+                labels << related->text(QAccessible::Name);
+            }
+        }
+    }
+    return read;
+}
+
+// The label ends with the button's name: Orca leaves out a name whose words
+// all stand in the label, as "Ja" in the question of two corners.
+TEST_F(QtDialogsTest, LabelsTheButtonThatHasTheKeyboardWithTheTextForABrailleDisplay) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        QString shown;
+        QString focused;
+        QString label;
+    };
+    const Case cases[] = {
+        {"a message of two lines",
+         [this] { dialogs.ShowMessage("Zeile eins.\rZeile zwei: Würfel.", MessageStyle::Plain); },
+         "Zeile eins.\nZeile zwei: Würfel.", "OK", "Zeile eins. Zeile zwei: Würfel. OK"},
+        {"a question of three buttons",
+         [this] { dialogs.Ask(TwoCornersQuestion, AskButtons::YesNoCancel); },
+         "Wollen Sie Ihren Würfel oben links einbringen?\nJa = Oben links\nNein = Unten "
+         "rechts\nAbbrechen = Ich verzichte",
+         "Ja",
+         "Wollen Sie Ihren Würfel oben links einbringen? Ja = Oben links Nein = Unten rechts "
+         "Abbrechen = Ich verzichte Ja"},
+        {"a question of two buttons",
+         [this] { dialogs.Ask("Zeile eins.\rZeile zwei: Würfel.", AskButtons::YesNo); },
+         "Zeile eins.\nZeile zwei: Würfel.", "Ja", "Zeile eins. Zeile zwei: Würfel. Ja"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxForAReader read;
+        whenOpen([&read](QMessageBox& box) {
+            read = readBox(box);
+            press(box, Qt::Key_Escape);
+        });
+        c.open();
+        ASSERT_TRUE(seen.opened);
+        EXPECT_EQ(seen.text, c.shown) << "as it was";
+        EXPECT_EQ(read.focused, c.focused);
+        // One line on the display; each line of the text once for speech.
+        EXPECT_EQ(read.focusedLabels, QStringList{c.label});
+        EXPECT_TRUE(read.otherLabels.isEmpty()) << read.otherLabels.join(" | ").toStdString();
+        EXPECT_TRUE(read.unrelatedTexts.isEmpty())
+            << "read with the box too: " << read.unrelatedTexts.join(" | ").toStdString();
+        seen = {};
+    }
+}
+
+// A label that labels a button takes "&" for a mnemonic and hides it.
+TEST_F(QtDialogsTest, ShowsATextWithAnAmpersandAsItIs) {
+    BoxForAReader read;
+    whenOpen([&read](QMessageBox& box) {
+        read = readBox(box);
+        press(box, Qt::Key_Return);
+    });
+    dialogs.ShowMessage("Würfel & Brett", MessageStyle::Information);
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ(read.unrelatedTexts, QStringList{"Würfel & Brett"}) << "read with the box";
+    EXPECT_TRUE(read.focusedLabels.isEmpty());
 }
 
 } // namespace

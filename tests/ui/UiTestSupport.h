@@ -13,6 +13,7 @@
 #include "ui/BoardSurface.h"
 #include "ui/Form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -71,6 +72,16 @@ constexpr std::string_view NewDieThenExchange = "..... ..... ..... ..... ..... .
                                                 "..... ..... ..... ..... ..... ..... .....\n"
                                                 "..... ..... ..... ..... ..... ..... .....\n"
                                                 "..... W4265 ..... W1453 ..... ..... .....\n";
+
+// What the window announces now, as a screen reader reads it: the label
+// inside the notification.
+inline QString announced(Form1& form) {
+    QAccessibleInterface* notification =
+        QAccessible::queryAccessibleInterface(form.findChild<QWidget*>("Announcement"));
+    return notification && notification->childCount() == 1
+               ? notification->child(0)->text(QAccessible::Name)
+               : QString();
+}
 
 // Boxes as a window test scripts them: a question that the test queued no
 // answer for is answered No, as a player who declines would.
