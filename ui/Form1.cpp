@@ -273,9 +273,8 @@ void Form1::tellState() {
 }
 
 void Form1::tellResultAgain() {
-    if (!m_lastResult.isEmpty()) {
-        tell(m_lastResult);
-    }
+    // Before the first game there is none: then what there is to know.
+    tell(m_lastResult.isEmpty() ? describeState(m_game, m_winners) : m_lastResult);
 }
 
 void Form1::tell(const QString& text) {

@@ -766,7 +766,9 @@ TEST_F(Announcements, LOnTheBoardSaysTheLastResultAgain) {
     };
     QTest::keyClick(control("New"), Qt::Key_F6);
     ASSERT_EQ(QApplication::focusWidget(), client());
-    EXPECT_EQ(sayAgain(), 0) << "nothing said yet";
+    EXPECT_EQ(sayAgain(), 1);
+    EXPECT_EQ(announced(), "Noch kein Spiel. „Neues Spiel“ beginnt eines.")
+        << "before the first game, what there is to know";
 
     showPosition(NewDieThenExchange, Black); // the keyboard on black's C1, north
     QTest::keyClick(client(), Qt::Key_Down); // east: onto C3, an exchange
