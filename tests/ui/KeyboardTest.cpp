@@ -340,12 +340,15 @@ TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBoxAndTheResultIsSaidThe
     QTest::keyClick(board, Qt::Key_Space);
     ASSERT_EQ(form.game().WhiteCount, 2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(announcement->accessibleName(), before) << "said while the focus is away";
-    QApplication::setActiveWindow(&form);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(announcement->accessibleName(),
-              "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, "
-              "oben 1. Schwarz am Zug.");
+    // A window manager makes the window active again as the box closes; the
+    // offscreen platform leaves that to the test.
+    if (!form.isActiveWindow()) {
+        EXPECT_EQ(announcement->accessibleName(), before) << "said while the focus is away";
+        QApplication::setActiveWindow(&form);
+    }
+    QTRY_COMPARE(announcement->accessibleName(),
+                 "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, "
+                 "oben 1. Schwarz am Zug.");
 }
 
 } // namespace
