@@ -36,9 +36,6 @@ protected:
     std::optional<FocusedFace> focused() { return board()->focusedFace(); }
 };
 
-constexpr Node G1{1, 7};
-constexpr Node A7{7, 1};
-
 // One walk: each step starts where the one before it left the keyboard.
 TEST_F(Keyboard, KeysMoveTheFocusThroughDiceAndFacesAndBack) {
     struct Step {
