@@ -42,3 +42,5 @@ void Announcement::present(const QString& text) {
 }
 
 } // namespace tarvok
+
+#include "moc_Announcement.cpp"

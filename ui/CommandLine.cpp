@@ -247,9 +247,9 @@ Verdict judge(const std::vector<Argument>& arguments, bool x11Reads) {
 }
 
 // The arguments as Qt's readers leave them, and whether its X11 plugin
-// read them. The platform reader comes first and names the platforms Qt
-// tries; when X11 is not the first of them, withX11 says whether the test
-// takes X11 to be the one that starts.
+// reads them. The platform reader comes first and names the platforms Qt
+// tries; when X11 is not the first of them, withX11 says whether this
+// reading supposes that X11 is the one that starts.
 struct QtReading {
     std::vector<Argument> arguments;
     X11Reads x11;
