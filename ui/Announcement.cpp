@@ -45,3 +45,5 @@ void Announcement::present(const QString& text) {
 }
 
 } // namespace tarvok
+
+#include "moc_Announcement.cpp"

@@ -251,3 +251,5 @@ void BoardSurface::mouseMoveEvent(QMouseEvent* event) {
 }
 
 } // namespace tarvok
+
+#include "moc_BoardSurface.cpp"

@@ -447,3 +447,5 @@ void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {
 }
 
 } // namespace tarvok
+
+#include "moc_Form1.cpp"

@@ -55,3 +55,5 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 }
 
 } // namespace tarvok
+
+#include "moc_Form2.cpp"

@@ -1,3 +1,4 @@
+#include "ui/CommandLine.h"
 #include "ui/Program.h"
 
 #include <QApplication>

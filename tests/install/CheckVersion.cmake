@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The version is set once, in project(); the Debian changelog and the
-# metainfo's release must name the same version, on the same day.
+# metainfo's release must name the same version, on the same day, and the
+# man page as built (dated by the release) too.
 file(STRINGS ${CHANGELOG} changelog)
 list(GET changelog 0 heading)
 if(NOT heading MATCHES "^tarvok \\(([^)]+)\\)")
@@ -36,8 +37,17 @@ endif()
 set(releaseVersion ${CMAKE_MATCH_1})
 set(releaseDate ${CMAKE_MATCH_2})
 
+file(STRINGS ${MANPAGE} heading REGEX "^\\.TH ")
+if(NOT heading MATCHES "^\\.TH [A-Z]+ [0-9] \"([^\"]+)\" \"Tarvok ([^\"]+)\"")
+    message(FATAL_ERROR "no date and version in the man page's heading: ${heading}")
+endif()
+set(manDate ${CMAKE_MATCH_1})
+set(manVersion ${CMAKE_MATCH_2})
+
 if(NOT changelogVersion STREQUAL VERSION OR NOT releaseVersion STREQUAL VERSION
-   OR NOT releaseDate STREQUAL changelogDate)
+   OR NOT releaseDate STREQUAL changelogDate OR NOT manVersion STREQUAL VERSION
+   OR NOT manDate STREQUAL releaseDate)
     message(FATAL_ERROR "project ${VERSION}; debian/changelog ${changelogVersion} of "
-        "${changelogDate}; metainfo release ${releaseVersion} of ${releaseDate}")
+        "${changelogDate}; metainfo release ${releaseVersion} of ${releaseDate}; "
+        "man page ${manVersion} of ${manDate}")
 endif()

@@ -36,7 +36,7 @@ QMap<int, QImage> drawnPictures() {
 TEST(WindowIcon, ShowsTheDrawnPicturesAtTheirSizesAndTheSvgAtAllOthers) {
     tarvok::Program program;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.mainWindow()));
-    QTRY_VERIFY(!program.mainWindow().windowIcon().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !program.mainWindow().windowIcon().isNull(); }));
     const QIcon icon = program.mainWindow().windowIcon();
     const QMap<int, QImage> drawn = drawnPictures();
     ASSERT_GE(drawn.size(), 3) << TARVOK_ICONS;

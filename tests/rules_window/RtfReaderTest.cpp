@@ -1,4 +1,5 @@
 #include "ui/RtfReader.h"
+#include "RulesSource.h"
 
 #include <QFile>
 #include <QTextBlock>
@@ -161,12 +162,6 @@ TEST(RtfReader, SurvivesMalformedInput) {
     SCOPED_TRACE("every byte value");
     expectBounded(everyByte);
     expectBounded("{\\rtf1 " + everyByte);
-}
-
-QByteArray rulesSource() {
-    QFile file(":/rules.rtf");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
 }
 
 TEST(RtfReader, SurvivesEveryTruncationOfTheRulesDocument) {

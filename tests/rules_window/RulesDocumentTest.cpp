@@ -1,3 +1,4 @@
+#include "RulesSource.h"
 #include "ui/RtfReader.h"
 
 #include <QFile>
@@ -12,12 +13,6 @@
 
 namespace tarvok {
 namespace {
-
-QByteArray rulesSource() {
-    QFile file(":/rules.rtf");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
 
 const QString Title = QStringLiteral("Die Regeln des Tarvok");
 const QStringList Headings = {

@@ -16,8 +16,6 @@
 namespace tarvok::test {
 namespace {
 
-constexpr Node G1{1, 7};
-constexpr Node A7{7, 1};
 constexpr Node C1{1, 3};
 constexpr Node G7{7, 7};
 

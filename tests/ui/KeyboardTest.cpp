@@ -36,9 +36,6 @@ protected:
     std::optional<FocusedFace> focused() { return board()->focusedFace(); }
 };
 
-constexpr Node G1{1, 7};
-constexpr Node A7{7, 1};
-
 // One walk: each step starts where the one before it left the keyboard.
 TEST_F(Keyboard, KeysMoveTheFocusThroughDiceAndFacesAndBack) {
     struct Step {
@@ -387,12 +384,16 @@ TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBoxAndTheResultIsSaidThe
     QTest::keyClick(board, Qt::Key_Space);
     ASSERT_EQ(form.game().WhiteCount, 2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(announced(form), before) << "said while the focus is away";
-    QApplication::setActiveWindow(&form);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(announced(form),
-              "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, "
-              "oben 1. Schwarz am Zug.");
+    // A window manager makes the window active again as the box closes; the
+    // offscreen platform leaves that to the test.
+    if (!form.isActiveWindow()) {
+        EXPECT_EQ(announced(form), before) << "said while the focus is away";
+        QApplication::setActiveWindow(&form);
+    }
+    const QString result = "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer "
+                           "Würfel A1, oben 1. Schwarz am Zug.";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return announced(form) == result; }))
+        << announced(form).toStdString();
 }
 
 } // namespace

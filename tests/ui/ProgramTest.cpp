@@ -43,14 +43,14 @@ TEST(Program, SetsItsIconRightAfterTheFirstFrame) {
     Program program;
     EXPECT_TRUE(QApplication::windowIcon().isNull()) << "before the first frame";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.mainWindow()));
-    QTRY_VERIFY(drawsAnIcon(program.mainWindow().windowIcon()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawsAnIcon(program.mainWindow().windowIcon()); }));
 }
 
 TEST(Program, ShowsItsIconOnEveryWindow) {
     Program program;
     Form1& form = program.mainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(drawsAnIcon(form.windowIcon()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawsAnIcon(form.windowIcon()); }));
 
     bool rulesSeen = false;
     onNextModal([&rulesSeen](QWidget* rules) {
@@ -74,7 +74,8 @@ TEST(Program, ShowsItsIconOnEveryWindow) {
 }
 
 // A box belongs to the game's window: it stays over it and opens centred
-// on it, not somewhere on the screen.
+// on it, not somewhere on the screen. A window manager frames the box only
+// after Qt has placed it, so the box may sit off by its title bar.
 TEST(Program, OpensItsMessageBoxesOverTheGame) {
     Program program;
     Form1& form = program.mainWindow();
@@ -83,10 +84,12 @@ TEST(Program, OpensItsMessageBoxesOverTheGame) {
     onNextModal([&](QWidget* modal) {
         boxSeen = true;
         EXPECT_EQ(modal->parentWidget(), &form);
-        const QPoint offCentre = modal->frameGeometry().center() - form.frameGeometry().center();
-        EXPECT_LE(offCentre.manhattanLength(), 2)
-            << "box centred at " << modal->frameGeometry().center().x() << ", "
-            << modal->frameGeometry().center().y();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(modal));
+        const int decoration = modal->frameGeometry().height() - modal->height();
+        const QPoint offCentre = modal->geometry().center() - form.geometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 2 + decoration)
+            << "box centred at " << modal->geometry().center().x() << ", "
+            << modal->geometry().center().y();
         qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
     });
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Move")), Qt::LeftButton);

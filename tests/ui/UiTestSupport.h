@@ -48,6 +48,10 @@ inline double startingNumber(int number) {
     return (number - 2) / 4.0;
 }
 
+// The start nodes: white's, bottom left, and black's, top right.
+constexpr Node G1{1, 7};
+constexpr Node A7{7, 1};
+
 // Puts the position on the board as the game's own, draws it and tells the
 // board, as a command that changed it would.
 inline void showPosition(Form1& form, const GameState& position) {
