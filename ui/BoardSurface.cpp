@@ -146,10 +146,9 @@ void BoardSurface::tellGameChanged(const MoveRecord* move) {
 void BoardSurface::showNote(const QString& text) {
     // Below the die's cross, which it would otherwise hide.
     const std::optional<FocusedFace> face = focusedFace();
-    const QPoint at =
-        face ? QPoint(focusRingArea({face->node, Face::West}).left(),
-                      focusRingArea({face->node, Face::South}).bottom() + 2)
-             : QPoint(geometry::NodeX, geometry::NodeY);
+    const QPoint at = face ? QPoint(focusRingArea({face->node, Face::West}).left(),
+                                    focusRingArea({face->node, Face::South}).bottom() + 2)
+                           : QPoint(geometry::NodeX, geometry::NodeY);
     QToolTip::showText(mapToGlobal(at), text, this);
     m_noteShown = true;
 }

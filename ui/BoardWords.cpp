@@ -132,8 +132,7 @@ QString describeMove(const MoveRecord& move, const GameState& now) {
     for (const Die& die : move.exchanged) {
         said << QStringLiteral("Ausgetauscht: ") + dieName(move.sideToMove, die);
     }
-    return said.join(QStringLiteral(". ")) + QStringLiteral(". ") +
-           turnWords(move.sideToMove, now);
+    return said.join(QStringLiteral(". ")) + QStringLiteral(". ") + turnWords(move.sideToMove, now);
 }
 
 } // namespace tarvok
