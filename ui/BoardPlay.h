@@ -9,8 +9,8 @@
 namespace tarvok {
 
 // What the board's accessibility and keyboard need of whoever owns the
-// game: the position to show, the face under a point, and a way to play a
-// face of it.
+// game: the position to show, the face under a point, a way to play a face
+// of it, and who has won.
 class BoardPlay {
 public:
     virtual ~BoardPlay() = default;
