@@ -20,6 +20,20 @@ QString top(const Die& die) {
     return QStringLiteral(", oben ") + QString::number(die.top());
 }
 
+QString sideWord(std::int16_t side) {
+    return side == White ? QStringLiteral("Weiß") : QStringLiteral("Schwarz");
+}
+
+// Whether any die of side has a move, by the rules' list of its moves.
+bool canMove(const GameState& position, std::int16_t side) {
+    for (int slot = 1; slot <= position.count(side); ++slot) {
+        if (!position.ListMoves(position.dice(side)[slot])[1].empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QString dieName(std::int16_t side, const Die& die) {
@@ -63,29 +77,9 @@ QString faceName(const GameState& position, const Die& die, Face face) {
     return word;
 }
 
-namespace {
-
-QString sideWord(std::int16_t side) {
-    return side == White ? QStringLiteral("Weiß") : QStringLiteral("Schwarz");
-}
-
-} // namespace
-
 QString sideToMoveWords(std::int16_t side) {
     return sideWord(side) + QStringLiteral(" am Zug");
 }
-
-namespace {
-
-bool canMove(const GameState& position, std::int16_t side) {
-    bool moves = false;
-    position.forEachDie([&](std::int16_t dieSide, const Die& die) {
-        moves = moves || (dieSide == side && !position.ListMoves(die)[1].empty());
-    });
-    return moves;
-}
-
-} // namespace
 
 QString turnWords(std::int16_t side, const GameState& position) {
     const QString turn = sideToMoveWords(side);

@@ -96,7 +96,7 @@ private:
     // After a command that changed the game, once its boxes are closed.
     void followGame(bool focusAway);
     void newGame();
-    // Says how the game stands, and shows it beside the keyboard's face.
+    // Says how the game stands, and shows it below the keyboard's die.
     void tellState();
     // The same for the last result: a braille display shows a result only
     // until the keyboard goes on to a face, a moment after the move.
