@@ -32,7 +32,7 @@ run:
 		echo "Without a display, run the tests instead: make test"; exit 1; fi
 	@$(MAKE) --no-print-directory configure
 	cmake --build $(BUILD) -j $(JOBS) --target tarvok
-	$(BUILD)/ui/tarvok
+	$(BUILD)/app/tarvok
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -75,7 +75,7 @@ fuzz:
 SEED ?= 1
 EVENTS ?= 100000
 monkey: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/ui/test_monkey --seed=$(SEED) --events=$(EVENTS)
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/window/test_monkey --seed=$(SEED) --events=$(EVENTS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/GameState.h"
+
+#include <QString>
+
+#include <span>
+
+namespace tarvok {
+
+// The words the board is read by. The accessible names and what the window
+// announces use the same, so a player hears one name for one thing.
+
+// "G1": row letter, column digit.
+QString nodeName(Node node);
+// "Weißer Würfel G1, oben 1".
+QString dieName(Side side, const Die& die);
+// "Nord", "Süd", "Ost", "West", "Oben".
+QString faceWord(Face face);
+// The face, its die's node and what playing it does in the position:
+// "Nord 3: G1 nach D1", "Ost 4: G1, Zielfeld besetzt", "Oben 1: A7, nicht am
+// Zug".
+QString faceName(const GameState& position, const Die& die, Face face);
+
+// "Weiß am Zug", "Schwarz am Zug".
+QString sideToMoveWords(Side side);
+// Whose turn it is, side's in position: "Weiß am Zug."; for a side that
+// has no die, or none that can move, also that it cannot move and that a
+// new game is the way on, since no rule passes the turn.
+QString turnWords(Side side, const GameState& position);
+// What a screen reader hears after a new game: the dice and who begins.
+QString describeNewGame(const GameState& position);
+// After a move, once its boxes are closed: the move and the die's new top,
+// the die brought in and its corner, the dice that changed sides, and whose
+// turn it is, in now, the position the move left.
+QString describeMove(const MoveRecord& move, const GameState& now);
+// How the game stands, at any time: the sides announced as winners in this
+// game, whose turn it is, and how many dice each side holds; before the
+// first game, that there is none yet.
+QString describeState(const GameState& position, std::span<const Side> winners);
+
+} // namespace tarvok
