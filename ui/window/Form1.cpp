@@ -1,26 +1,21 @@
 #include "window/Form1.h"
 
 #include "board/Grid.h"
-#include "rules/ClassicFont.h"
 #include "rules/Form2.h"
 #include "window/Announcer.h"
 #include "window/BoardSurface.h"
 #include "window/ButtonKeys.h"
-#include "words/BoardWords.h"
+#include "window/Controls.h"
+#include "window/TurnIndicator.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <array>
-#include <initializer_list>
 #include <utility>
 
 namespace tarvok {
@@ -33,13 +28,6 @@ constexpr std::string_view ComputerMoveText =
     "Sorry, diese Funktionalität ist noch nicht implementiert.\r"
     "Manuelle Züge: Doppelklick auf die gewünschte Würfelseite.";
 constexpr std::string_view OptionsText = "Hier kann man irgendwann mal die Regeln einstellen.";
-
-template <typename W>
-W* place(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 } // namespace
 
@@ -93,104 +81,57 @@ void Form1::createControls() {
 
     // Created in tab order: New, Move, Exit, Option1, Option2, Frame1, Label1,
     // Label2. (setTabOrder ignores widgets that take no focus.)
-    auto* newButton =
-        place(new QPushButton(QStringLiteral("&Neues Spiel"), m_surface), "New", 744, 144, 105, 41);
-    auto* move = place(new QPushButton(QStringLiteral("Computer-&Zug"), m_surface), "Move", 744,
-                       200, 105, 41);
-    auto* exit =
-        place(new QPushButton(QStringLiteral("&Ende"), m_surface), "Exit", 744, 256, 105, 41);
     m_buttonKeys = new ButtonKeys(*m_surface, this);
-    for (QPushButton* button : {newButton, move, exit}) {
+    struct Button {
+        const char* name;
+        const char* caption;
+        int top;
+        void (Form1::*click)();
+    };
+    for (const Button& b : {Button{"New", "&Neues Spiel", 144, &Form1::New_Click},
+                            Button{"Move", "Computer-&Zug", 200, &Form1::Move_Click},
+                            Button{"Exit", "&Ende", 256, &Form1::Exit_Click}}) {
+        auto* button = place(new QPushButton(QString::fromUtf8(b.caption), m_surface), b.name, 744,
+                             b.top, 105, 41);
         m_buttonKeys->watch(button);
-    }
-    connect(newButton, &QPushButton::clicked, this, &Form1::New_Click);
-    connect(move, &QPushButton::clicked, this, &Form1::Move_Click);
-    connect(exit, &QPushButton::clicked, this, &Form1::Exit_Click);
-
-    // The turn indicator: only the program sets it, and both are off until
-    // the first game.
-    m_option1 = place(new QRadioButton(m_surface), "Option1", 760, 64, 17, 33);
-    m_option2 = place(new QRadioButton(m_surface), "Option2", 760, 88, 17, 33);
-
-    auto* frame1 =
-        place(new QGroupBox(QStringLiteral("Am Zug"), m_surface), "Frame1", 744, 48, 105, 81);
-    // Double-clicks on the frame and its labels are theirs, not the board's.
-    frame1->setAttribute(Qt::WA_NoMousePropagation);
-
-    // Inside the frame, at 784, 72 and 784, 96 of the client area.
-    for (QLabel* label :
-         {place(new QLabel(QStringLiteral("Weiß"), frame1), "Label1", 40, 24, 49, 17),
-          place(new QLabel(QStringLiteral("Schwarz"), frame1), "Label2", 40, 48, 57, 17)}) {
-        label->setFont(classicFont());
+        connect(button, &QPushButton::clicked, this, b.click);
     }
 
-    // Without text of their own; read as the labels beside them say.
-    m_option1->setAccessibleName(sideToMoveWords(Side::White));
-    m_option2->setAccessibleName(sideToMoveWords(Side::Black));
-    // A group that is not exclusive lets both be off, and takes the place of
-    // auto-exclusivity, which would not: turning that off instead would make
-    // a screen reader read them as check boxes.
-    auto* indicator = new QButtonGroup(this);
-    indicator->setExclusive(false);
-    for (QRadioButton* option : {m_option1, m_option2}) {
-        indicator->addButton(option);
-        option->setEnabled(false);
-        option->setAttribute(Qt::WA_NoMousePropagation);
-        option->raise(); // over the frame
-    }
-    // The controls would otherwise show the board's cursor, a pointing hand
-    // when the pointer jumped onto one straight from a face that plays.
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{newButton, move, exit, m_option1, m_option2, frame1}) {
-        control->setCursor(Qt::ArrowCursor);
-    }
-    newButton->setFocus();
+    m_turnIndicator = std::make_unique<TurnIndicator>(m_surface);
+    findChild<QPushButton*>(QStringLiteral("New"))->setFocus();
 }
 
 void Form1::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false); // a global menu would take it out of the window
     bar->setAccessibleName(QStringLiteral("Menüleiste"));
-
-    QMenu* file = bar->addMenu(QStringLiteral("&Datei"));
-    file->setObjectName(QStringLiteral("File"));
-    file->setAccessibleName(QStringLiteral("Datei"));
-    QMenu* help = nullptr;
-    struct Entry {
-        QMenu** menu;
-        const char* name;
-        const char* caption;
-        void (Form1::*command)();
+    const auto menu = [bar](const char* name, const char* caption, const char* spoken) {
+        QMenu* made = bar->addMenu(QString::fromUtf8(caption));
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAccessibleName(QString::fromUtf8(spoken));
+        return made;
     };
-    const Entry entries[] = {
-        {&file, "NewGame", "&Neues Spiel", &Form1::NewGame_Click},
-        {&file, "Load", "Spiel &laden", &Form1::Load_Click},
-        {&file, "Save", "Spiel &speichern", &Form1::Save_Click},
-        {&file, "End", "&Ende", &Form1::End_Click},
-        // A menu-bar entry that is itself the command.
-        {nullptr, "Options", "&Optionen", &Form1::Options_Click},
-        {&help, "Rules", "&Regeln", &Form1::Rules_Click},
-        // Has no command: choosing it only closes the menu.
-        {&help, "About", "Über &Tarvok", nullptr},
+    const auto entry = [this](QAction* action, const char* name, void (Form1::*command)()) {
+        action->setObjectName(QString::fromLatin1(name));
+        if (command) {
+            connect(action, &QAction::triggered, this, command);
+        }
     };
-    for (const Entry& entry : entries) {
-        if (entry.menu == &help && !help) {
-            help = bar->addMenu(QStringLiteral("&Hilfe"));
-            help->setObjectName(QStringLiteral("Help"));
-            help->setAccessibleName(QStringLiteral("Hilfe"));
-        }
-        const QString caption = QString::fromUtf8(entry.caption);
-        QAction* action = entry.menu ? (*entry.menu)->addAction(caption) : bar->addAction(caption);
-        action->setObjectName(QString::fromLatin1(entry.name));
-        if (entry.command) {
-            connect(action, &QAction::triggered, this, entry.command);
-        }
-    }
+    QMenu* file = menu("File", "&Datei", "Datei");
+    entry(file->addAction(QStringLiteral("&Neues Spiel")), "NewGame", &Form1::NewGame_Click);
+    entry(file->addAction(QStringLiteral("Spiel &laden")), "Load", &Form1::Load_Click);
+    entry(file->addAction(QStringLiteral("Spiel &speichern")), "Save", &Form1::Save_Click);
+    entry(file->addAction(QStringLiteral("&Ende")), "End", &Form1::End_Click);
+    // A menu-bar entry that is itself the command.
+    entry(bar->addAction(QStringLiteral("&Optionen")), "Options", &Form1::Options_Click);
+    QMenu* help = menu("Help", "&Hilfe", "Hilfe");
+    entry(help->addAction(QStringLiteral("&Regeln")), "Rules", &Form1::Rules_Click);
+    // Has no command: choosing it only closes the menu.
+    entry(help->addAction(QStringLiteral("Über &Tarvok")), "About", nullptr);
 }
 
 void Form1::ShowSideToMove(Side side) {
-    m_option1->setChecked(side == Side::White);
-    m_option2->setChecked(side == Side::Black);
+    m_turnIndicator->show(side);
 }
 
 int Form1::penWidth() const {
@@ -203,14 +144,6 @@ FaceHit Form1::FaceAtPoint(int x, int y) const {
 
 // Commands. Each runs to its end before the next input is taken; the
 // session drops what arrives meanwhile.
-
-void Form1::New_Click() {
-    m_session.newGame();
-}
-
-void Form1::NewGame_Click() {
-    m_session.newGame();
-}
 
 void Form1::Move_Click() {
     showPlaceholder(ComputerMoveText);
@@ -240,14 +173,6 @@ void Form1::Rules_Click() {
         }
         m_session.RedrawBoard();
     });
-}
-
-void Form1::Exit_Click() {
-    endProgram();
-}
-
-void Form1::End_Click() {
-    endProgram();
 }
 
 void Form1::endProgram() {

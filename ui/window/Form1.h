@@ -9,20 +9,17 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 namespace tarvok {
 
 class Announcer;
 class BoardSurface;
 class ButtonKeys;
+class TurnIndicator;
 
 // The main window: the board, the turn indicator, the buttons and the
 // menus. Its commands hand on to the game session, which runs them one at
@@ -59,13 +56,13 @@ private:
     void createMenus();
     void placeClientArea();
 
-    void New_Click();
-    void NewGame_Click();
+    void New_Click() { m_session.newGame(); }
+    void NewGame_Click() { m_session.newGame(); }
     void Move_Click();
-    void Exit_Click();
+    void Exit_Click() { endProgram(); }
     void Load_Click();
     void Save_Click();
-    void End_Click();
+    void End_Click() { endProgram(); }
     void Options_Click();
     void Rules_Click();
     void showPlaceholder(std::string_view text);
@@ -83,8 +80,7 @@ private:
     BoardSurface* m_surface = nullptr;
     Announcer* m_announcer = nullptr;
     ButtonKeys* m_buttonKeys = nullptr;
-    QRadioButton* m_option1 = nullptr;
-    QRadioButton* m_option2 = nullptr;
+    std::unique_ptr<TurnIndicator> m_turnIndicator;
 };
 
 } // namespace tarvok
