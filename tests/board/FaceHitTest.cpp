@@ -112,5 +112,70 @@ TEST(FaceHitAt, UsesHalfPixelBoundsAtPenWidthOne) {
     }
 }
 
+// The rule of the face under a point written out once more, step by step,
+// apart from the code: the point against the centre of A1's top face, the
+// node at or up-left of it and the offsets into its pitch, then the tests
+// across and down in their order, against the bounds h = s / 2 and
+// o = 3s / 2, compared exactly.
+struct RuleHit {
+    int column;
+    int row;
+    char letter; // 0 for none
+};
+RuleHit byTheRule(int x, int y, int penWidth) {
+    const double s = 11.0 * penWidth;
+    const double h = 0.5 * s;
+    const double o = 1.5 * s;
+    const int u = x - 89;
+    const int v = y - 56;
+    const auto floorDiv = [](int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); };
+    int column = floorDiv(u, 96) + 1;
+    int row = floorDiv(v, 80) + 1;
+    const int dx = u - 96 * (column - 1);
+    const int dy = v - 80 * (row - 1);
+    char letter = 0;
+    if (h < 96 - dx && 96 - dx <= o) {
+        letter = 'W';
+        column += 1;
+    } else if (96 - dx <= h) {
+        letter = 'T';
+        column += 1;
+    } else if (dx <= h) {
+        letter = 'T';
+    } else if (dx <= o) {
+        letter = 'E';
+    }
+    if (letter == 'T' && h < 80 - dy && 80 - dy <= o) {
+        letter = 'N';
+        row += 1;
+    } else if (letter != 0 && 80 - dy <= h) {
+        row += 1;
+    } else if (letter != 0 && dy <= h) {
+        // column, row and letter stay
+    } else {
+        letter = letter == 'T' && dy <= o ? 'S' : 0;
+    }
+    return {column, row, letter};
+}
+
+TEST(FaceHitAt, AgreesWithTheRuleOnEveryPointOfTheClientArea) {
+    for (const int penWidth : {1, 2}) {
+        for (int y = 0; y < 597; ++y) {
+            for (int x = 0; x < 877; ++x) {
+                const RuleHit rule = byTheRule(x, y, penWidth);
+                const FaceHit hit = faceHitAt(x, y, penWidth);
+                const char letter = hit.face ? letterOf(*hit.face) : 0;
+                ASSERT_EQ(letter, rule.letter)
+                    << "(" << x << ", " << y << ") at pen width " << penWidth;
+                if (letter != 0) {
+                    ASSERT_EQ(hit.node, (Node{static_cast<std::int16_t>(rule.column),
+                                              static_cast<std::int16_t>(rule.row)}))
+                        << "(" << x << ", " << y << ") at pen width " << penWidth;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tarvok

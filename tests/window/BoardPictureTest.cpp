@@ -1,3 +1,4 @@
+#include "DicePixels.h"
 #include "ScreenPictures.h"
 #include "WindowTestSupport.h"
 
@@ -19,37 +20,7 @@ namespace {
 // pen-width pixels. A face drawn at (CX, CY) so covers CX..CX+22 both ways
 // with a black ring two pixels wide; a pip from (CX+4, CY+4) to (CX+6, CY+6)
 // is a solid 3 x 3 square. Neighbouring faces share their edge pixels.
-constexpr QRgb BlackRgb = 0xff000000;
-constexpr QRgb LightGreyRgb = 0xffc0c0c0;
-constexpr QRgb WhiteRgb = 0xffffffff;
-
-// Pip corners in pixels from the face's corner, at pen width 2.
-std::vector<QPoint> pipsOf(int value) {
-    constexpr int L = 4, M = 10, R = 16; // left/top, middle, right/bottom
-    switch (value) {
-    case 1:
-        return {{M, M}};
-    case 2:
-        return {{L, L}, {R, R}};
-    case 3:
-        return {{L, L}, {M, M}, {R, R}};
-    case 4:
-        return {{L, L}, {L, R}, {R, L}, {R, R}};
-    case 5:
-        return {{L, L}, {L, R}, {M, M}, {R, L}, {R, R}};
-    case 6:
-        return {{L, L}, {L, M}, {L, R}, {R, L}, {R, M}, {R, R}};
-    default:
-        return {};
-    }
-}
-
-struct Colours {
-    QRgb fill;
-    QRgb pips;
-};
-constexpr Colours WhiteDie{LightGreyRgb, BlackRgb};
-constexpr Colours BlackDie{BlackRgb, LightGreyRgb};
+using Colours = DieColours;
 
 // The device pixels of a picture at this ratio that lie wholly within the
 // logical pixel `logical`, along one axis: ratio x ratio of them at a whole
@@ -114,23 +85,10 @@ void PrintTo(const Drawn& drawn, std::ostream* os) {
 // wholly within a logical pixel must match.
 void expectFace(const Drawn& picture, int cx, int cy, int value, Colours colours) {
     SCOPED_TRACE(::testing::Message() << "face " << value << " at (" << cx << ", " << cy << ")");
-    const std::vector<QPoint> pips = pipsOf(value);
     int wrong = 0;
-    for (int y = cy; y <= cy + 22; ++y) {
-        for (int x = cx; x <= cx + 22; ++x) {
-            const int across = x - cx;
-            const int down = y - cy;
-            QRgb expected = colours.fill;
-            if (across < 2 || across > 20 || down < 2 || down > 20) {
-                expected = BlackRgb;
-            } else {
-                for (const QPoint& pip : pips) {
-                    if (across >= pip.x() && across <= pip.x() + 2 && down >= pip.y() &&
-                        down <= pip.y() + 2) {
-                        expected = colours.pips;
-                    }
-                }
-            }
+    for (int y = cy; y < cy + FaceSide; ++y) {
+        for (int x = cx; x < cx + FaceSide; ++x) {
+            const QRgb expected = faceColour(x - cx, y - cy, value, colours);
             const auto [left, right] = devicePixelsWithin(x, picture.ratio);
             const auto [top, bottom] = devicePixelsWithin(y, picture.ratio);
             for (int deviceY = top; deviceY <= bottom; ++deviceY) {
@@ -170,14 +128,10 @@ void expectDiceOf(const GameState& state, const Drawn& picture) {
             if (die.Pos.column == 0) {
                 continue;
             }
-            const int x0 = 78 + 96 * (die.Pos.column - 1);
-            const int y0 = 45 + 80 * (die.Pos.row - 1);
-            const Colours colours = side == Side::White ? WhiteDie : BlackDie;
-            expectFace(picture, x0, y0, die.Faces[Face::Top], colours);
-            expectFace(picture, x0, y0 - 22, die.Faces[Face::North], colours);
-            expectFace(picture, x0 + 22, y0, die.Faces[Face::East], colours);
-            expectFace(picture, x0, y0 + 22, die.Faces[Face::South], colours);
-            expectFace(picture, x0 - 22, y0, die.Faces[Face::West], colours);
+            for (const Face face : {Face::Top, Face::North, Face::East, Face::South, Face::West}) {
+                const QPoint corner = faceCorner(die.Pos, face);
+                expectFace(picture, corner.x(), corner.y(), die.Faces[face], coloursOf(side));
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 //
 //   test_monkey --seed=N --events=N
 
+#include "DicePixels.h"
 #include "board/Grid.h"
 #include "game/Game.h"
 #include "platform/QtDialogs.h"
@@ -71,37 +72,25 @@ struct Reached {
 };
 
 constexpr int CrowdedDice = 10;
-const QRgb LightGrey = qRgb(192, 192, 192);
-
-// The top left corner of a face's square at pen width 2, in client pixels.
-QPoint faceCorner(Node n, Face face) {
-    const grid::FaceSquare square = grid::faceSquare(n, face, grid::DiePenWidth);
-    return {square.left, square.top};
-}
-
-// The seven places a pip can take, in pen widths from the face's corner, and
-// the middle of a pip there; (4, 4) is the fill, where no pip ever lies.
-constexpr std::array<QPoint, 7> PipPlaces{{{2, 2}, {2, 5}, {2, 8}, {5, 5}, {8, 2}, {8, 5}, {8, 8}}};
-QPoint pipPixel(QPoint corner, QPoint place) {
-    return corner + place * grid::DiePenWidth + QPoint(1, 1);
-}
-bool hasPip(int value, QPoint place) {
-    const grid::PipList& pips = grid::PipTable[value];
-    return std::any_of(pips.pips.begin(), pips.pips.begin() + pips.count,
-                       [&](grid::Pip p) { return QPoint(p.across, p.down) == place; });
+// The middle of each place a pip can take on a face, from its corner.
+std::vector<QPoint> pipMiddles() {
+    std::vector<QPoint> middles;
+    for (int value : {1, 6}) {
+        for (const QPoint& pip : pipsOf(value)) {
+            middles.push_back(pip + QPoint(1, 1));
+        }
+    }
+    return middles;
 }
 
 // Says what of a face at corner differs from a face of this value in these
-// colours; empty when it matches.
-std::string faceMismatch(const QImage& picture, QPoint corner, int value, QRgb fill, QRgb pip) {
-    if (picture.pixel(pipPixel(corner, {4, 4})) != fill) {
-        return "fill";
-    }
-    for (QPoint place : PipPlaces) {
-        const bool expected = hasPip(value, place);
-        if ((picture.pixel(pipPixel(corner, place)) == pip) != expected) {
-            return "pips of a " + std::to_string(value);
-        }
+// colours; empty when it matches. The keyboard's ring round a face beside it
+// may lie on its outer three rows, and is the ring's tests' to judge.
+std::string faceMismatch(const QImage& picture, QPoint corner, int value, DieColours colours) {
+    const auto pixel = [&picture](int x, int y) { return picture.pixel(x, y); };
+    if (const std::optional<QPoint> wrong = firstWrongPixel(pixel, corner, value, colours, 3)) {
+        return "the face of a " + std::to_string(value) + " differs at (" +
+               std::to_string(wrong->x()) + ", " + std::to_string(wrong->y()) + ") of its square";
     }
     return {};
 }
@@ -468,18 +457,18 @@ private:
                 const QPoint top = faceCorner(n, Face::Top);
                 std::string mismatch;
                 if (!side) {
-                    const bool anyGrey =
-                        picture.pixel(pipPixel(top, {4, 4})) == LightGrey ||
-                        std::any_of(PipPlaces.begin(), PipPlaces.end(), [&](QPoint place) {
-                            return picture.pixel(pipPixel(top, place)) == LightGrey;
-                        });
+                    // Light grey is a die's colour only, a white's fill or a
+                    // black's pips: no line or mark has it.
+                    static const std::vector<QPoint> middles = pipMiddles();
+                    const bool anyGrey = std::any_of(middles.begin(), middles.end(), [&](QPoint p) {
+                        return picture.pixel(top + p) == LightGreyRgb;
+                    });
                     mismatch = anyGrey ? "a die where there is none" : "";
                 } else {
                     const Die d = dieOn(s, n).value_or(Die{});
-                    const QRgb fill = *side == Side::White ? LightGrey : qRgb(0, 0, 0);
-                    const QRgb pip = *side == Side::White ? qRgb(0, 0, 0) : LightGrey;
                     for (Face f : {Face::Top, Face::North, Face::East, Face::South, Face::West}) {
-                        mismatch = faceMismatch(picture, faceCorner(n, f), d.Faces[f], fill, pip);
+                        mismatch =
+                            faceMismatch(picture, faceCorner(n, f), d.Faces[f], coloursOf(*side));
                         if (!mismatch.empty()) {
                             mismatch =
                                 "face " + std::to_string(static_cast<int>(f)) + ": " + mismatch;
