@@ -89,8 +89,8 @@ TEST(BoardKeys, TheManPageHasAnEntryForEveryKeyAndNoOther) {
         EXPECT_EQ(entry->second.substr(0, key.words.size()), key.words);
     }
     for (const auto& [name, text] : page) {
-        EXPECT_EQ(inTable.count(name), 1U) << "the man page names a key the board does not take: "
-                                           << name;
+        EXPECT_EQ(inTable.count(name), 1U)
+            << "the man page names a key the board does not take: " << name;
     }
 }
 
