@@ -5,15 +5,6 @@ namespace {
 
 using PositionTest = GameTest;
 
-// White's dice on G1 and D4 (faces 1, 4, 5, 3, 2) can each move only by
-// their top face, to F7 and C3: black stands on their other targets.
-const std::string eachWhiteDieHasOneMove = position({{"G1", "W1453"},
-                                                     {"D4", "W1453"},
-                                                     {"C1", "B1453"},
-                                                     {"G6", "B1453"},
-                                                     {"G4", "B1453"},
-                                                     {"D2", "B1453"}});
-
 TEST_F(PositionTest, ASideCanMoveWhileAnyOfItsDiceHasAFreeTarget) {
     struct Case {
         const char* name;
@@ -21,7 +12,7 @@ TEST_F(PositionTest, ASideCanMoveWhileAnyOfItsDiceHasAFreeTarget) {
         bool canMove;
     };
     const Case cases[] = {
-        {"every die has exactly one free target", eachWhiteDieHasOneMove, true},
+        {"every die has exactly one free target", eachWhiteDieHasOneMove(), true},
         {"every target taken",
          position({{"G1", "W1453"}, {"C1", "B1453"}, {"G6", "B1453"}, {"F7", "B1453"}}), false},
         {"one die blocked, one free",
@@ -38,7 +29,7 @@ TEST_F(PositionTest, ASideCanMoveWhileAnyOfItsDiceHasAFreeTarget) {
 }
 
 TEST_F(PositionTest, SetPositionRefusesAPositionThatBreaksAnInvariant) {
-    setPosition(eachWhiteDieHasOneMove);
+    setPosition(eachWhiteDieHasOneMove());
     const GameState before = state();
     const std::uint64_t changes = game.changeCount();
     GameState broken = before;
@@ -56,7 +47,7 @@ TEST_F(PositionTest, SetPositionCountsAChangeAndForgetsTheLastMoveAndTheWinners)
     ASSERT_EQ(std::vector<Side>(game.winners().begin(), game.winners().end()),
               std::vector<Side>{Side::White});
     const std::uint64_t changes = game.changeCount();
-    const std::optional<GameState> position = parsePosition(eachWhiteDieHasOneMove);
+    const std::optional<GameState> position = parsePosition(eachWhiteDieHasOneMove());
     ASSERT_TRUE(position);
     log.clear();
 

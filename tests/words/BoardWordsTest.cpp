@@ -81,14 +81,7 @@ TEST(BoardWords, SayWhenTheSideToMoveCannotMove) {
     const std::string blocked =
         position({{"A7", "B2136"}, {"G7", "W1453"}, {"A3", "W1453"}, {"F5", "W1453"}});
     const std::string noBlackDie = position({{"G7", "W1453"}, {"C7", "W3156"}});
-    // White's dice on G1 and D4 (1, 4, 5, 3, 2) each have one free target,
-    // by the top face: F7 and C3.
-    const std::string oneMoveEach = position({{"G1", "W1453"},
-                                              {"D4", "W1453"},
-                                              {"C1", "B1453"},
-                                              {"G6", "B1453"},
-                                              {"G4", "B1453"},
-                                              {"D2", "B1453"}});
+    const std::string oneMoveEach = eachWhiteDieHasOneMove();
     const struct {
         const char* name;
         GameState position;
