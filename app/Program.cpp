@@ -1,6 +1,8 @@
 #include "app/Program.h"
 
 #include "app/AppIcon.h"
+#include "app/CommandLine.h"
+#include "app/Run.h"
 #include "window/Accessibility.h"
 
 #include <QApplication>
@@ -68,6 +70,18 @@ Program::Program() : m_form(m_dialogs) {
     // first frame need not wait for: no window shows the icon before then.
     new AfterFirstPaint(m_form.centralWidget(), setIcon);
     m_form.show();
+}
+
+int runProgram(int argc, char* argv[]) {
+    if (const auto status = answerCommandLine(argc, argv, QtOptions::Present)) {
+        return *status;
+    }
+    QApplication app(argc, argv);
+    if (const auto status = answerCommandLine(argc, argv, QtOptions::TakenOut)) {
+        return *status;
+    }
+    Program program;
+    return QApplication::exec();
 }
 
 } // namespace tarvok

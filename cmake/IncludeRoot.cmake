@@ -8,3 +8,4 @@ function(tarvok_include_root target prefix)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${prefix} SYMBOLIC)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
+
