@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -297,6 +298,39 @@ TEST_F(QtDialogsTest, ShowsATextWithAnAmpersandAsItIs) {
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(read.unrelatedTexts, QStringList{"Würfel & Brett"}) << "read with the box";
     EXPECT_TRUE(read.focusedLabels.isEmpty());
+}
+
+// The button's label for a braille display is a copy of the text, never
+// shown: on the screen the box shows its text once, and a shown copy would
+// stand cut off at the left of the button row.
+TEST_F(QtDialogsTest, ShowsTheTextOnlyOnceOnTheScreen) {
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } cases[] = {
+        {"a message",
+         [this] { dialogs.ShowMessage("Zeile eins.\rZeile zwei.", MessageStyle::Plain); }},
+        {"a question", [this] { dialogs.Ask(TwoCornersQuestion, AskButtons::YesNoCancel); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList shown;
+        QString text;
+        whenOpen([&](QMessageBox& box) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+            text = box.text();
+            for (const QLabel* label : box.findChildren<QLabel*>()) {
+                if (label->isVisible() && !label->text().isEmpty()) {
+                    shown << label->text();
+                }
+            }
+            press(box, Qt::Key_Escape);
+        });
+        c.open();
+        ASSERT_TRUE(seen.opened);
+        EXPECT_EQ(shown, QStringList{text}) << shown.join(" | ").toStdString();
+        seen = {};
+    }
 }
 
 } // namespace

@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -121,6 +125,16 @@ const Case Cases[] = {
     {"X11PluginsOwn",
      {"-display", "{display}", "-name", "tarvok", "-visual", "default", "-nograb", "-dograb"},
      Expect::Starts},
+    // Qt finds the platform plugin by its name in any case, and X11's plugin
+    // reads the line then; the aliases of the first window's settings go by
+    // the name as written.
+    {"PlatformInCapitals",
+     {"-platform", "XCB", "-display", "{display}", "-nograb"},
+     Expect::Starts},
+    {"X11AliasBesidePlatformInCapitals",
+     {"-platform", "XCB", "-title", "x"},
+     Expect::Option,
+     "-title"},
     {"ValueThatLooksLikeTheGamesOption", {"-qwindowtitle", "--help"}, Expect::Starts},
     {"PlatformWithoutItsValueAtTheEnd", {"-platform"}, Expect::Starts},
     {"EndOfOptions", {"--"}, Expect::Starts},
@@ -285,5 +299,226 @@ TEST(CommandLineAnswers, LeavesToQtWhatOnlyThePlatformItFindsCanJudge) {
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.err, "tarvok: unbekannte Option „-x“. tarvok --help zeigt die Optionen.\n");
 }
+
+// Every option Qt 6.4 takes, each with a value Qt accepts where it takes
+// one (an unknown platform or an X server that does not answer ends the
+// program), and "x" for a switch. Held against what Qt's own libraries
+// take, and against the options the game's help lists.
+struct QtOption {
+    const char* name;
+    const char* value;
+};
+
+void PrintTo(const QtOption& option, std::ostream* os) {
+    *os << option.name;
+}
+
+const QtOption QtOptions[] = {
+    {"platform", "xcb"},
+    {"platformpluginpath", "/"},
+    {"platformtheme", "none"},
+    {"qwindowgeometry", "900x650+10+10"},
+    {"geometry", "900x650+10+10"},
+    {"qwindowtitle", "Tarvok"},
+    {"title", "Tarvok"},
+    {"qwindowicon", "tarvok"},
+    {"icon", "tarvok"},
+    {"display", "{display}"},
+    {"name", "tarvok"},
+    {"visual", "default"},
+    {"nograb", "x"},
+    {"dograb", "x"},
+    {"qmljsdebugger", "port:3768"},
+    {"plugin", "none"},
+    {"reverse", "x"},
+    {"session", "1_2"},
+    {"style", "fusion"},
+    {"testability", "x"},
+    {"stylesheet", "/dev/null"},
+    {"widgetcount", "x"},
+    {"qdevel", "x"},
+    {"qdebug", "x"},
+};
+
+std::string sampleValue(const std::string& name) {
+    for (const QtOption& option : QtOptions) {
+        if (name == option.name) {
+            return withDisplay({option.value}, xDisplay()).front();
+        }
+    }
+    return "x";
+}
+
+// What Qt leaves of a line on the test's X server: its own options out.
+// Qt may also end the program itself, when the window system cannot use
+// a value (no such platform, no such display).
+struct QtReading {
+    bool endedByQt = false;
+    std::vector<std::string> left;
+};
+
+QtReading qtReads(const std::vector<std::string>& arguments) {
+    const Outcome run = runProgram(QtLeaves, arguments, onX11());
+    return {run.exitCode != 0, leftByQt(run.out)};
+}
+
+std::vector<std::string> qtLeaves(const std::vector<std::string>& arguments) {
+    const QtReading reading = qtReads(arguments);
+    EXPECT_FALSE(reading.endedByQt) << "Qt ended on this line";
+    return reading.left;
+}
+
+// The names of the options the game's help lists among Qt's.
+std::set<std::string> optionsInTheHelp() {
+    const Outcome run = runProgram(Program, {"--help-all"});
+    std::istringstream lines(run.out.substr(std::min(run.out.find("Qt-Optionen"), run.out.size())));
+    std::set<std::string> names;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  -", 0) == 0) {
+            names.insert(line.substr(3, line.find_first_of(" ,", 3) - 3));
+        }
+    }
+    return names;
+}
+
+// The names of every string in a library that reads like an option, as
+// Qt's readers compare them: "-name" or "-name=".
+void addOptionLikeStrings(const std::string& library, std::set<std::string>& names) {
+    std::ifstream file(library, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_FALSE(bytes.empty()) << "cannot read " << library;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\0', start), bytes.size());
+        if (bytes[start] != '-') {
+            start = end + 1;
+            continue;
+        }
+        std::string text = bytes.substr(start, end - start);
+        start = end + 1;
+        if (text.back() == '=') {
+            text.pop_back();
+        }
+        if (text.size() >= 3 && text[0] == '-' &&
+            text.find_first_not_of("abcdefghijklmnopqrstuvwxyz", 1) == std::string::npos) {
+            names.insert(text.substr(1));
+        }
+    }
+}
+
+// The options are found where Qt keeps them: every option-like string of
+// the libraries that read the line, the X11 plugin's included, is tried on
+// Qt itself, apart from its value and with "=". An option that a new Qt
+// reads and the game does not, or one the game still takes and Qt no
+// longer does, fails here.
+TEST(CommandLineAnswers, TakesExactlyTheOptionsQtTakes) {
+    ASSERT_FALSE(xDisplay().empty()) << "no X server";
+    const Outcome libraries = runProgram(QtLeaves, {}, joined(onX11(), {"QT_LEAVES_LIBRARIES=1"}));
+    std::set<std::string> candidates;
+    std::istringstream paths(libraries.out);
+    int read = 0;
+    for (std::string path; std::getline(paths, path); ++read) {
+        addOptionLikeStrings(path, candidates);
+    }
+    ASSERT_GE(read, 4) << "Qt loaded no X11 plugin:\n" << libraries.out << libraries.err;
+    const std::set<std::string> inTheHelp = optionsInTheHelp();
+    candidates.insert(inTheHelp.begin(), inTheHelp.end());
+
+    std::set<std::string> takenByQt;
+    for (const std::string& name : candidates) {
+        const std::string value = sampleValue(name);
+        const std::vector<std::string> apart = qtLeaves({"-" + name, value});
+        if (apart.empty() || apart.front() != "-" + name ||
+            qtLeaves({"-" + name + "=" + value}).empty()) {
+            takenByQt.insert(name);
+        }
+    }
+    std::set<std::string> inTheTable;
+    for (const QtOption& option : QtOptions) {
+        inTheTable.insert(option.name);
+    }
+    const auto listed = [](const std::set<std::string>& names) {
+        std::string text;
+        for (const std::string& name : names) {
+            text += " " + name;
+        }
+        return text;
+    };
+    EXPECT_EQ(inTheHelp, takenByQt)
+        << "the help:" << listed(inTheHelp) << "\nQt takes:" << listed(takenByQt);
+    EXPECT_EQ(inTheTable, takenByQt)
+        << "this test's table:" << listed(inTheTable) << "\nQt takes:" << listed(takenByQt);
+}
+
+class QtOptionForms : public ::testing::TestWithParam<QtOption> {};
+
+// An option of each of Qt's readers, in the order Qt asks them: after an
+// option that takes a value, each shows whether that option's reader comes
+// before it or after it.
+const std::vector<std::string> Followers[] = {
+    {"-qwindowtitle", "Tarvok"},
+    {"-nograb"},
+    {"-qmljsdebugger", "port:3768"},
+    {"-reverse"},
+    {"-widgetcount"},
+};
+
+// Each option alone at the end, apart from its value and with "=", with
+// one dash and with two, followed by an option of each reader, on X11 and
+// on a platform that is not X11: the game, without a display, refuses the
+// first argument Qt leaves, and starts where Qt leaves nothing. What Qt
+// takes with a value and leaves last without one is refused for its
+// missing value.
+TEST_P(QtOptionForms, EachFormIsReadAsQtReadsIt) {
+    ASSERT_FALSE(xDisplay().empty()) << "no X server";
+    const std::string name = GetParam().name;
+    const std::string value = sampleValue(name);
+    for (const std::vector<std::string>& platform :
+         {std::vector<std::string>{}, std::vector<std::string>{"-platform", "offscreen"}}) {
+        const bool takesAValue = qtLeaves(joined(platform, {"-" + name, value})).empty();
+        std::vector<std::vector<std::string>> forms;
+        for (const char* dashes : {"-", "--"}) {
+            const std::string option = dashes + name;
+            forms.push_back({option});
+            forms.push_back({option, value});
+            forms.push_back({option + "=" + value});
+        }
+        for (const std::vector<std::string>& follower : Followers) {
+            forms.push_back(joined({"-" + name}, follower));
+        }
+        for (const std::vector<std::string>& form : forms) {
+            const std::vector<std::string> line = joined(platform, form);
+            std::string shown;
+            for (const std::string& argument : line) {
+                shown += " " + argument;
+            }
+            SCOPED_TRACE("tarvok" + shown);
+            const QtReading qt = qtReads(line);
+            const Outcome run = runProgram(Program, joined({"--version"}, line));
+            if (qt.endedByQt) {
+                continue; // the window system judged a value: nothing to hold the game to
+            }
+            if (qt.left.empty()) {
+                EXPECT_EQ(run.exitCode, 0) << run.err;
+                EXPECT_EQ(run.out, Version);
+                continue;
+            }
+            const std::string& first = qt.left.front();
+            Case expected{"", {}, Expect::Argument, first};
+            if ((first == "-" + name || first == "--" + name) && qt.left.size() == 1 &&
+                takesAValue) {
+                expected.expect = Expect::MissingValue;
+            } else if (first.size() > 1 && first[0] == '-') {
+                expected.expect = Expect::Option;
+            }
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.err, refusal(expected));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Qt64, QtOptionForms, ::testing::ValuesIn(QtOptions),
+                         [](const ::testing::TestParamInfo<QtOption>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -8,9 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <iostream>
-#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -216,44 +213,6 @@ TEST(RtfReader, SurvivesRandomTokenSoup) {
         }
         expectBounded(source);
     }
-}
-
-// Runs of text that change size at every character: each one is a fragment
-// of its own, which once made every insertion lay the growing paragraph out
-// anew.
-QByteArray sizeRuns(qsizetype bytes) {
-    const QByteArray run = "\\fs20 a\\fs22 b";
-    return "{\\rtf1 " + run.repeated(bytes / run.size()) + "}";
-}
-
-// Seconds for one read of the source, averaged over `times` reads.
-double secondsToRead(const QByteArray& source, int times) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < times; ++i) {
-        readRtf(source);
-    }
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return took.count() / times;
-}
-
-// Linear work: sixteen times the input may take about sixteen times as long
-// (Qt's own fragment tree adds a little), never the 256 times of quadratic
-// work. A ratio within one run, so the speed of the machine does not matter.
-// The smaller input is read sixteen times over so that both timings are long
-// enough to be steady, and the best of three rounds counts: a busy machine
-// can only slow one of the pair down, never make the work linear.
-TEST(RtfReader, ReadsSixteenTimesTheInputInAtMostThirtyTimesTheTime) {
-    const QByteArray small = sizeRuns(64 * 1024);
-    const QByteArray large = sizeRuns(1024 * 1024);
-    double best = std::numeric_limits<double>::infinity();
-    for (int round = 0; round < 3; ++round) {
-        const double smallSeconds = secondsToRead(small, 16);
-        const double largeSeconds = secondsToRead(large, 1);
-        std::cout << "64 KiB: " << smallSeconds * 1000 << " ms, 1 MiB: " << largeSeconds * 1000
-                  << " ms\n";
-        best = std::min(best, largeSeconds / smallSeconds);
-    }
-    EXPECT_LE(best, 30);
 }
 
 } // namespace

@@ -11,8 +11,6 @@
 
 #include "board/Grid.h"
 
-#include <chrono>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -151,7 +149,6 @@ protected:
 };
 
 TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
-    const auto started = std::chrono::steady_clock::now();
     const int span = grid::faceSpan(form.penWidth());
     ASSERT_EQ(span, 22);
     std::map<FaceKey, FacePixels> faces;
@@ -172,7 +169,6 @@ TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
     // The board's 245 faces, those of the margins and none.
     EXPECT_GT(faces.size(), 245U);
 
-    long long played = 0;
     for (const Sweep& sweep : sweeps) {
         SCOPED_TRACE(sweep.name);
         std::optional<GameState> parsed = parsePosition(sweep.position);
@@ -196,7 +192,6 @@ TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
                 showPosition(start);
                 dialogs.shown.clear();
                 doubleClick(point);
-                ++played;
                 ASSERT_EQ(state(), after)
                     << "the real handler at (" << point.x() << ", " << point.y() << ")";
                 ASSERT_EQ(dialogs.shown, rules.dialogs.shown)
@@ -205,9 +200,6 @@ TEST_F(ClickSweep, EveryPixelPlaysTheMoveItsFaceNamesOrNothing) {
         }
         EXPECT_GT(moves, 3) << "the position offers moves to click";
     }
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    std::cout << grid::ClientWidth * grid::ClientHeight << " pixels, " << faces.size() << " faces, "
-              << played << " double-clicks through the window, in " << took.count() << " s\n";
 }
 
 } // namespace

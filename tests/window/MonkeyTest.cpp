@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,8 +67,9 @@ struct Reached {
     int boardKeys = 0;  // keys on the board, after F6
     int movesByKey = 0; // moves played by Space or Enter on a face
     int menuCommands = 0;
-    int closesRefused = 0; // Exit and End, which the monkey keeps from ending the run
-    int delayedClicks = 0; // buttons clicked by their access key, which clicks them late
+    int closesRefused = 0;   // Exit and End, which the monkey keeps from ending the run
+    int delayedClicks = 0;   // buttons clicked by their access key, which clicks them late
+    int delayedReleases = 0; // the menu bar's command played by its access key, released late
     friend bool operator==(const Reached&, const Reached&) = default;
 };
 
@@ -97,8 +99,9 @@ std::string faceMismatch(const QImage& picture, QPoint corner, int value, DieCol
 
 class Monkey {
 public:
-    explicit Monkey(std::uint64_t seed)
-        : m_seed(seed), m_rng(seed), m_dice(seed ^ 0x9e3779b97f4a7c15ULL) {
+    // record: keep what the window showed after each event (session()).
+    explicit Monkey(std::uint64_t seed, bool record = false)
+        : m_seed(seed), m_record(record), m_rng(seed), m_dice(seed ^ 0x9e3779b97f4a7c15ULL) {
         m_dialogs.setParentWidget(&m_form);
         m_form.installEventFilter(&m_closeGuard);
         m_form.show();
@@ -122,6 +125,9 @@ public:
             }
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(pause);
+            if (m_record) {
+                m_session.push_back(shown());
+            }
             ++reached.events;
             if (!check(before, kind)) {
                 return false;
@@ -131,6 +137,7 @@ public:
     }
 
     const GameState& game() const { return m_form.game().state(); }
+    const std::vector<std::string>& session() const { return m_session; }
 
     Reached reached;
 
@@ -156,23 +163,46 @@ private:
     };
 
     // A button's access key clicks it the animated way: the button shows
-    // pressed, and a timer clicks it about 100 ms later. Waiting for that
-    // click here makes what it does part of the event that pressed the key,
-    // at any speed of the machine, so that a seed replays one session.
-    // False if a click is still to come.
+    // pressed, and a timer clicks it about 100 ms later. The menu bar's entry
+    // that is itself a command (Optionen) stays highlighted after its access
+    // key until a timer releases it about 100 ms later, and a lone Alt means
+    // another thing while it is. Waiting for those timers here makes what
+    // they do part of the event that pressed the key, at any speed of the
+    // machine, so that a seed replays one session. False if one is still to
+    // come.
     bool awaitAnimatedClicks() {
-        const auto animating = [this] {
+        const auto clicking = [this] {
             return std::any_of(m_buttons.begin(), m_buttons.end(),
                                [](const QPushButton* button) { return button->isDown(); });
         };
-        if (animating()) {
-            ++reached.delayedClicks;
-        }
+        const auto releasing = [this] {
+            const QMenuBar* bar = m_form.menuBar();
+            const QAction* entry = bar->activeAction();
+            return entry && !entry->menu() && !QApplication::activePopupWidget() &&
+                   m_form.focusWidget() != bar; // the keyboard's highlight, not the timer's
+        };
+        const auto animating = [&] { return clicking() || releasing(); };
+        reached.delayedClicks += clicking() ? 1 : 0;
+        reached.delayedReleases += releasing() ? 1 : 0;
         const QDeadlineTimer deadline(5000);
         while (animating() && !deadline.hasExpired()) {
             QTest::qWait(5);
         }
         return !animating();
+    }
+
+    // What the window shows after an event, as far as the next events depend
+    // on it: the position, whether the window is active, where its keyboard
+    // focus is, and the menu bar's highlighted entry.
+    std::string shown() const {
+        const QWidget* focus = m_form.focusWidget();
+        const QAction* entry = m_form.menuBar()->activeAction();
+        return formatPosition(m_form.game().state()) + "\nactive " +
+               (m_form.isActiveWindow() ? "yes" : "no") + ", focus on " +
+               (focus ? std::string(focus->metaObject()->className()) + " " +
+                            focus->objectName().toStdString()
+                      : std::string("nothing")) +
+               ", menu bar on " + (entry ? entry->text().toStdString() : std::string("nothing"));
     }
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
@@ -496,6 +526,8 @@ private:
     }
 
     std::uint64_t m_seed;
+    bool m_record;
+    std::vector<std::string> m_session;
     std::mt19937_64 m_rng;
     std::mt19937_64 m_dice; // the starting numbers, apart from the events
     QtDialogs m_dialogs;
@@ -537,28 +569,42 @@ TEST(Monkey, PlaysWithoutAFaultAndReachesEveryFollowUp) {
 }
 
 // The same seed replays the same session, on a fast machine and on a slow
-// one: the same events, answers and position at the end. Seed 7 starts its
-// first game by Alt+N, whose click Qt delays by a timer.
+// one: after every event the same window, and the same events and answers.
+// Within its first 30 events seed 32 presses a button by its access key,
+// whose click Qt delays by a timer, and plays the menu bar's Optionen by
+// Alt+O, whose highlight a timer releases; its keys then find the window
+// as those timers left it.
 TEST(Monkey, ReplaysTheSameSessionFromTheSameSeedAtAnySpeed) {
+    constexpr std::uint64_t Seed = 32;
+    constexpr int Events = 200;
     struct Session {
         bool clean;
         Reached reached;
-        std::string position;
+        std::vector<std::string> shown;
     };
-    const auto play = [](std::chrono::milliseconds pause) {
-        Monkey monkey(7);
-        const bool clean = monkey.run(150, pause);
-        return Session{clean, monkey.reached, formatPosition(monkey.game())};
+    const auto play = [&](std::chrono::milliseconds pause) {
+        Monkey monkey(Seed, true);
+        const bool clean = monkey.run(Events, pause);
+        return Session{clean, monkey.reached, monkey.session()};
     };
     const Session fast = play(std::chrono::milliseconds(0));
     const Session slow = play(std::chrono::milliseconds(5));
     ASSERT_GT(fast.reached.delayedClicks, 0) << "the session no longer shows what it is for";
+    ASSERT_GT(fast.reached.delayedReleases, 0) << "the session no longer shows what it is for";
     EXPECT_EQ(fast.clean, slow.clean);
+    const auto parted =
+        std::mismatch(fast.shown.begin(), fast.shown.end(), slow.shown.begin(), slow.shown.end());
+    if (parted.first != fast.shown.end() || parted.second != slow.shown.end()) {
+        const auto event = parted.first - fast.shown.begin();
+        ADD_FAILURE() << "the sessions part after event " << event << ":\nfast:\n"
+                      << (parted.first != fast.shown.end() ? *parted.first : "(ended)")
+                      << "\nslow:\n"
+                      << (parted.second != slow.shown.end() ? *parted.second : "(ended)");
+    }
     EXPECT_TRUE(fast.reached == slow.reached)
         << "moves " << fast.reached.moves << " / " << slow.reached.moves << ", boxes "
         << fast.reached.boxes << " / " << slow.reached.boxes << ", games " << fast.reached.games
         << " / " << slow.reached.games;
-    EXPECT_EQ(fast.position, slow.position);
 }
 
 } // namespace
