@@ -5,6 +5,7 @@
 // through page().section(NAME).
 
 #include "tests/program/RunProgram.h"
+#include "window/BoardKeys.h"
 
 #include <QRegularExpression>
 
@@ -277,6 +278,29 @@ TEST(ManPage, GivesTheOrderDownGoesRoundTheFaces) {
     const std::vector<std::string> faces = matches(sentence, "Nord|Ost|Süd|West|Oben");
     const std::vector<std::string> round{"Nord", "Ost", "Süd", "West", "Oben", "Nord"};
     EXPECT_EQ(faces, round) << sentence;
+}
+
+// The board's keys as its table has them: each key has its entry in KEYS,
+// tagged with its name among others and beginning with its words, and no
+// entry there names a key the board does not take.
+TEST(ManPage, HasAnEntryForEveryKeyOfTheBoardAndNoOther) {
+    std::map<std::string, std::string> tagged; // a key's name, its entry's text
+    for (const Entry& entry : page().section("KEYS").entries) {
+        for (const std::string& name : matches(entry.tag, "[^ ,]+")) {
+            tagged[name] = entry.text;
+        }
+    }
+    std::set<std::string> inTable;
+    for (const tarvok::BoardKey& key : tarvok::BoardKeys) {
+        SCOPED_TRACE(std::string(key.name));
+        inTable.insert(std::string(key.name));
+        const auto entry = tagged.find(std::string(key.name));
+        ASSERT_NE(entry, tagged.end()) << "no entry in KEYS";
+        EXPECT_EQ(entry->second.substr(0, key.words.size()), key.words);
+    }
+    for (const auto& [name, text] : tagged) {
+        EXPECT_EQ(inTable.count(name), 1U) << "KEYS names a key the board does not take: " << name;
+    }
 }
 
 } // namespace

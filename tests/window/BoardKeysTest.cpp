@@ -1,19 +1,17 @@
-// The board's keys as the man page and the README tell them: each key of
-// the table has its entry in the man page's KEYS, tagged with its name and
-// beginning with its words, and no entry there names a key the board does
-// not take.
+// The board's keys as the README tells them. (The man page's KEYS is held
+// against the same table where the page is installed, in tests/install.)
 
 #include "window/BoardKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <fstream>
-#include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace tarvok::test {
 namespace {
@@ -26,82 +24,15 @@ std::string readFile(const char* path) {
     return text.str();
 }
 
-// The entries of the man page's KEYS section: for each key its tag names,
-// the text of its entry, its blanks collapsed.
-std::map<std::string, std::string> keysOfTheManPage(const std::string& page) {
-    std::map<std::string, std::string> entries;
-    std::istringstream in(page);
-    std::string line;
-    bool inKeys = false;
-    bool tagNext = false;
-    std::vector<std::string> tagged;
-    std::string body;
-    const auto close = [&] {
-        for (const std::string& key : tagged) {
-            entries[key] = std::regex_replace(body, std::regex(" +"), " ");
-        }
-        tagged.clear();
-        body.clear();
-    };
-    while (std::getline(in, line)) {
-        if (line.rfind(".SH", 0) == 0) {
-            close();
-            inKeys = line == ".SH KEYS";
-            continue;
-        }
-        if (!inKeys) {
-            continue;
-        }
-        if (line == ".TP" || line == ".PP") {
-            close();
-            tagNext = line == ".TP";
-            continue;
-        }
-        if (tagNext) {
-            // ".B F6" or ".BR Left \", \" Right": the names between the quoted
-            // separators.
-            const std::string names = std::regex_replace(line, std::regex("\"[^\"]*\""), " ");
-            std::istringstream words(names);
-            std::string word;
-            words >> word; // the macro
-            while (words >> word) {
-                tagged.push_back(word);
-            }
-            tagNext = false;
-            continue;
-        }
-        if (!tagged.empty()) {
-            body += (body.empty() ? "" : " ") + line;
-        }
-    }
-    close();
-    return entries;
-}
-
-TEST(BoardKeys, TheManPageHasAnEntryForEveryKeyAndNoOther) {
-    const std::map<std::string, std::string> page = keysOfTheManPage(readFile(TARVOK_MAN_PAGE));
-    std::set<std::string> inTable;
-    for (const BoardKey& key : BoardKeys) {
-        SCOPED_TRACE(std::string(key.name));
-        inTable.insert(std::string(key.name));
-        const auto entry = page.find(std::string(key.name));
-        ASSERT_NE(entry, page.end()) << "no entry in the man page's KEYS";
-        EXPECT_EQ(entry->second.substr(0, key.words.size()), key.words);
-    }
-    for (const auto& [name, text] : page) {
-        EXPECT_EQ(inTable.count(name), 1U)
-            << "the man page names a key the board does not take: " << name;
-    }
-}
-
 TEST(BoardKeys, TheReadmeNamesEveryKey) {
     const std::string readme = readFile(TARVOK_README);
     const auto start = readme.find("### Playing by keyboard");
     ASSERT_NE(start, std::string::npos);
     const std::string section = readme.substr(start, readme.find("\n## ", start) - start);
+    const QString text = QString::fromStdString(section);
     for (const BoardKey& key : BoardKeys) {
-        const std::regex word("(^|[^A-Za-z0-9])" + std::string(key.name) + "([^A-Za-z0-9]|$)");
-        EXPECT_TRUE(std::regex_search(section, word)) << key.name;
+        const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QLatin1String(key.name)));
+        EXPECT_TRUE(word.match(text).hasMatch()) << key.name;
     }
 }
 
