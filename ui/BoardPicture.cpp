@@ -103,9 +103,14 @@ void paintMarks(QPainter& painter, const QPalette& palette) {
 } // namespace
 
 const QImage& BoardPicture::image(const QPalette& palette, qreal ratio) {
-    if (!m_image.isNull() && m_image.devicePixelRatio() == ratio) {
+    const QBrush& ground = palette.window();
+    const QColor lines = palette.color(QPalette::WindowText);
+    if (!m_image.isNull() && m_image.devicePixelRatio() == ratio && m_ground == ground &&
+        m_lines == lines) {
         return m_image;
     }
+    m_ground = ground;
+    m_lines = lines;
     m_image = QImage(QSize(std::ceil(Area.width() * ratio), std::ceil(Area.height() * ratio)),
                      QImage::Format_RGB32);
     m_image.setDevicePixelRatio(ratio);

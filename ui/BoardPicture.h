@@ -2,6 +2,7 @@
 
 #include "ui/BoardGeometry.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QImage>
 #include <QPalette>
@@ -51,8 +52,10 @@ public:
     // that changed.
     QRect draw(std::span<const Box> boxes, const QPalette& palette, qreal ratio);
 
-    // The image at the device pixel ratio given, made anew from the board
-    // and the boxes when there is none at that ratio.
+    // The image at the device pixel ratio given, in the palette's current
+    // colours, made anew from the board and the boxes when it has another
+    // ratio or colours: a window that turns active or inactive shows its
+    // window text in another colour on some styles (Adwaita's).
     const QImage& image(const QPalette& palette, qreal ratio);
     // Forgets the image, to be made anew at its next use: after a change
     // of the palette.
@@ -63,6 +66,9 @@ private:
     // m_image, kept to make it anew at another ratio or palette.
     std::vector<Box> m_boxes;
     QImage m_image;
+    // The colours m_image has: its ground and its lines.
+    QBrush m_ground;
+    QColor m_lines;
 };
 
 } // namespace tarvok
