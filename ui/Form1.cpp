@@ -5,6 +5,7 @@
 #include "ui/BoardGeometry.h"
 #include "ui/BoardSurface.h"
 #include "ui/BoardWords.h"
+#include "ui/ButtonCaptions.h"
 #include "ui/ClassicFont.h"
 #include "ui/Form2.h"
 
@@ -118,6 +119,7 @@ void Form1::createControls() {
         button->setDefault(false);
         button->installEventFilter(this); // Enter presses it, F6 goes to the board
     }
+    fitCaptions({m_new, m_move, m_exit});
     connect(m_new, &QPushButton::clicked, this, &Form1::New_Click);
     connect(m_move, &QPushButton::clicked, this, &Form1::Move_Click);
     connect(m_exit, &QPushButton::clicked, this, &Form1::Exit_Click);
