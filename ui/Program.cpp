@@ -1,6 +1,7 @@
 #include "ui/Program.h"
 
 #include "ui/AppIcon.h"
+#include "ui/ScreenFit.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -62,6 +63,7 @@ Program::Program() : m_form(m_dialogs) {
     // Reading the SVG icon loads Qt's SVG plugin, a few milliseconds the
     // first frame need not wait for: no window shows the icon before then.
     new AfterFirstPaint(m_form.centralWidget(), setIcon);
+    keepWholeOnScreen(m_form);
     m_form.show();
 }
 
