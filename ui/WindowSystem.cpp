@@ -3,7 +3,10 @@
 #include "ui/CommandLine.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStringList>
+#include <QWindow>
+#include <private/qguiapplication_p.h>
 #include <qpa/qplatformintegrationfactory_p.h>
 
 #include <sys/socket.h>
@@ -202,7 +205,28 @@ std::unique_ptr<QApplication> connectToWindowSystem(int& argc, char** argv) {
             message.category.c_str());
         qt_message_output(message.type, context, message.text);
     }
+    keepBoxesInFront();
     return application;
+}
+
+void keepBoxesInFront() {
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* focus) {
+        QWindow* blocking = nullptr;
+        if (!focus || !QGuiApplicationPrivate::instance()->isWindowBlocked(focus, &blocking) ||
+            !blocking) {
+            return;
+        }
+        // Once the platform is done with what gave the window the focus.
+        QMetaObject::invokeMethod(
+            blocking,
+            [box = QPointer<QWindow>(blocking)] {
+                if (box && box->isVisible()) {
+                    box->raise();
+                    box->requestActivate();
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 } // namespace tarvok

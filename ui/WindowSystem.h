@@ -53,4 +53,10 @@ QString noWindowSystemLine(const Unreached& unreached);
 // reading of the line done.
 std::unique_ptr<QApplication> connectToWindowSystem(int& argc, char** argv);
 
+// A window that a modal box blocks and that takes the focus (clicked, say)
+// gives it back to the box, raised: native Wayland has no dialogs in Qt
+// 6.4, and a compositor may put the window over its box or hand it the
+// keyboard, and the game would look frozen. connectToWindowSystem does it.
+void keepBoxesInFront();
+
 } // namespace tarvok
