@@ -4,6 +4,7 @@
 # make test-sanitize  runs every test under AddressSanitizer and UBSan
 # make fuzz   fuzzes the RTF reader with libFuzzer (FUZZ_TIME seconds, default 600)
 # make monkey plays a long random session on the main window (SEED, EVENTS)
+# make check-sources  checks the format of every source and builds file by file
 # make deb   builds the Debian package of the committed tree into dist/
 
 BUILD ?= build
@@ -11,7 +12,7 @@ JOBS  ?= $(shell nproc)
 
 .PHONY: all deps configure build run test bench clean
 .PHONY: test-sanitize fuzz monkey
-.PHONY: deb
+.PHONY: check-sources deb
 
 all: build
 
@@ -32,7 +33,7 @@ run:
 		echo "Without a display, run the tests instead: make test"; exit 1; fi
 	@$(MAKE) --no-print-directory configure
 	cmake --build $(BUILD) -j $(JOBS) --target tarvok
-	$(BUILD)/ui/tarvok
+	$(BUILD)/app/tarvok
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -75,10 +76,19 @@ fuzz:
 SEED ?= 1
 EVENTS ?= 100000
 monkey: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/ui/test_monkey --seed=$(SEED) --events=$(EVENTS)
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/window/test_monkey --seed=$(SEED) --events=$(EVENTS)
+
+# The unity build compiles a target's sources as one: a source that misses
+# an include another of its batch makes would build there and nowhere else.
+FILES_BUILD ?= build-files
+check-sources:
+	@scripts/install-deps --check
+	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
+	cmake -S . -B $(FILES_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=OFF
+	cmake --build $(FILES_BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(FILES_BUILD)
 
 # Built from a clean copy of the committed tree: nothing uncommitted or
 # built here goes into the package. dpkg-buildpackage leaves the .deb and

@@ -9,6 +9,21 @@ namespace tarvok {
 // and is not stored.
 enum class Face { Top, North, East, South, West };
 
+// The orders in which the five faces are taken, each named once here.
+// Storage order, in which a die's faces are stored and its cross is drawn
+// and hit-tested: the top first, so that it keeps the edges it shares with
+// the side faces.
+constexpr std::array<Face, 5> StorageOrder{Face::Top, Face::North, Face::East, Face::South,
+                                           Face::West};
+// The rules' order, in which moves are listed.
+constexpr std::array<Face, 5> RulesOrder{Face::North, Face::South, Face::East, Face::West,
+                                         Face::Top};
+// Round the cross as it stands on the screen, clockwise from its top, then
+// the middle: the keyboard goes round the faces and the accessible tree
+// lists them in this order.
+constexpr std::array<Face, 5> ScreenRound{Face::North, Face::East, Face::South, Face::West,
+                                          Face::Top};
+
 // Five face values, indexed by Face (or by 0-4 where they are walked in order).
 struct FaceValues : std::array<std::int16_t, 5> {
     using array::operator[];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "game/GameState.h"
 
 namespace tarvok {
 
@@ -10,8 +10,8 @@ public:
     virtual ~GameView() = default;
     // Draws every die of the current state anew.
     virtual void RedrawBoard() = 0;
-    // The turn indicator: shows that side (White or Black) is to move.
-    virtual void ShowSideToMove(std::int16_t side) = 0;
+    // The turn indicator: shows that side is to move.
+    virtual void ShowSideToMove(Side side) = 0;
 };
 
 } // namespace tarvok

@@ -11,7 +11,7 @@ constexpr std::string_view EmptyToken = ".....";
 std::optional<GameState> parsePosition(std::string_view text) {
     std::istringstream in{std::string(text)};
     GameState state;
-    state.SideToMove = White;
+    state.SideToMove = Side::White;
     std::string token;
     for (int row = 1; row <= BoardSize; ++row) {
         for (int column = 1; column <= BoardSize; ++column) {
@@ -33,7 +33,7 @@ std::optional<GameState> parsePosition(std::string_view text) {
                 die.Faces[i] = static_cast<std::int16_t>(c - '0');
             }
             die.Faces[Face::West] = static_cast<std::int16_t>(7 - die.Faces[Face::East]);
-            const std::int16_t side = token[0] == 'W' ? White : Black;
+            const Side side = token[0] == 'W' ? Side::White : Side::Black;
             std::int16_t& n = state.count(side);
             if (n == SlotsPerSide) {
                 return std::nullopt;
@@ -41,7 +41,7 @@ std::optional<GameState> parsePosition(std::string_view text) {
             ++n;
             die.Pos = {static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
             state.dice(side)[n] = die;
-            state.Board(column, row) = side;
+            state.Board(column, row) = cellOf(side);
         }
     }
     if (in >> token) {
@@ -55,12 +55,11 @@ std::string formatPosition(const GameState& state) {
     for (std::int16_t row = 1; row <= BoardSize; ++row) {
         for (std::int16_t column = 1; column <= BoardSize; ++column) {
             std::string token(EmptyToken);
-            const std::int16_t side = state.Board(column, row);
-            if (side == White || side == Black) {
+            if (const std::optional<Side> side = state.Board.sideAt({column, row})) {
                 token = "?????"; // the board names a die that no list holds
-                if (const int slot = state.slotAt(side, {column, row}); slot != 0) {
-                    const Die& d = state.dice(side)[slot];
-                    token = side == White ? "W" : "B";
+                if (const int slot = state.slotAt(*side, {column, row}); slot != 0) {
+                    const Die& d = state.dice(*side)[slot];
+                    token = *side == Side::White ? "W" : "B";
                     for (int i = 0; i < 4; ++i) {
                         token += static_cast<char>('0' + d.Faces[i]);
                     }

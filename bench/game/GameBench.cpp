@@ -23,7 +23,7 @@ namespace {
 class QuietView : public GameView {
 public:
     void RedrawBoard() override {}
-    void ShowSideToMove(std::int16_t) override {}
+    void ShowSideToMove(Side) override {}
 };
 
 class NoDialogs : public Dialogs {
@@ -104,15 +104,15 @@ struct Fixture {
                 std::cerr << "Bad benchmark position:\n" << text << "\n";
                 std::abort();
             }
-            for (std::int16_t side : {White, Black}) {
+            for (Side side : BothSides) {
                 GameState s = *parsed;
                 s.SideToMove = side;
                 states.push_back(s);
-                static_cast<GameState&>(game) = s;
+                game.setPosition(s);
                 for (int slot = 1; slot <= s.count(side); ++slot) {
                     const Die& d = s.dice(side)[slot];
-                    for (Face face : Directions) {
-                        if (game.TestMove(d, face)) {
+                    for (Face face : RulesOrder) {
+                        if (game.state().TestMove(d, face)) {
                             moves.push_back({s, d.Pos, face});
                         }
                     }
@@ -127,14 +127,15 @@ Fixture& fixture() {
     return f;
 }
 
+// What MakeMove's figure spends on setting its position; the move costs
+// the difference.
 void Restore(benchmark::State& state) {
     Fixture& f = fixture();
-    GameState& target = f.game;
     std::size_t i = 0;
     for (auto _ : state) {
         const Move& m = f.moves[i];
-        target = m.start;
-        benchmark::DoNotOptimize(target);
+        f.game.setPosition(m.start);
+        benchmark::DoNotOptimize(f.game.state());
         benchmark::ClobberMemory();
         i = i + 1 == f.moves.size() ? 0 : i + 1;
     }
@@ -143,13 +144,12 @@ BENCHMARK(Restore);
 
 void MakeMove(benchmark::State& state) {
     Fixture& f = fixture();
-    GameState& target = f.game;
     std::size_t i = 0;
     for (auto _ : state) {
         const Move& m = f.moves[i];
-        target = m.start;
+        f.game.setPosition(m.start);
         f.game.MakeMove(m.from.column, m.from.row, m.face);
-        benchmark::DoNotOptimize(target);
+        benchmark::DoNotOptimize(f.game.state());
         benchmark::ClobberMemory();
         i = i + 1 == f.moves.size() ? 0 : i + 1;
     }
@@ -164,16 +164,16 @@ void ListMoves(benchmark::State& state) {
     std::vector<std::pair<const Game*, Die>> dice;
     for (const GameState& s : f.states) {
         Game& g = games.emplace_back(f.view, f.dialogs, [] { return 0.0; });
-        static_cast<GameState&>(g) = s;
+        g.setPosition(s);
     }
     for (const Game& g : games) {
-        for (int slot = 1; slot <= g.count(g.SideToMove); ++slot) {
-            dice.emplace_back(&g, g.dice(g.SideToMove)[slot]);
+        for (int slot = 1; slot <= g.state().count(g.state().SideToMove); ++slot) {
+            dice.emplace_back(&g, g.state().dice(g.state().SideToMove)[slot]);
         }
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        MoveList list = dice[i].first->ListMoves(dice[i].second);
+        MoveList list = dice[i].first->state().ListMoves(dice[i].second);
         benchmark::DoNotOptimize(list);
         i = i + 1 == dice.size() ? 0 : i + 1;
     }

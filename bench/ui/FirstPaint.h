@@ -24,7 +24,8 @@ public:
             if (window && window->centralWidget() == widget) {
                 m_painted = true;
                 // Queued: the paint and the rest of the frame run first.
-                QMetaObject::invokeMethod(qApp, [this] { frameDone(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    qApp, [this] { frameDone(); }, Qt::QueuedConnection);
             }
         }
         return false;

@@ -6,10 +6,10 @@
 // that ever asked pays nothing for it, and a client that reads the whole
 // tree after a move pays what ReadTreeAfterEachMove measures.
 
+#include "board/Grid.h"
 #include "game/Notation.h"
-#include "ui/BoardGeometry.h"
-#include "ui/BoardSurface.h"
-#include "ui/Form1.h"
+#include "window/BoardSurface.h"
+#include "window/Form1.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,7 +45,7 @@ constexpr std::string_view FullBoard = "W5631 ..... B1453 ..... W2136 ..... B451
                                        "..... ..... ..... ..... ..... ..... .....\n"
                                        "W1453 ..... ..... ..... ..... ..... B1532";
 
-const QSize ClientSize(geometry::ClientWidth, geometry::ClientHeight);
+const QSize ClientSize(grid::ClientWidth, grid::ClientHeight);
 
 struct Window {
     SilentDialogs dialogs;
@@ -57,12 +57,11 @@ struct Window {
         if (!position || position->WhiteCount != 7 || position->BlackCount != 7) {
             std::abort();
         }
-        static_cast<GameState&>(form.game()) = *position;
         form.show();
         while (!form.windowHandle()->isExposed()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
-        form.RedrawBoard();
+        form.session().setPosition(*position);
         QCoreApplication::processEvents();
     }
     QWidget* surface() { return form.centralWidget(); }
@@ -156,7 +155,9 @@ void ArrowKeyAndRepaint(benchmark::State& state) {
         return;
     }
     if (state.range(0) != 0) {
-        window.form.game().SideToMove = Black;
+        GameState blackToMove = window.form.game().state();
+        blackToMove.SideToMove = Side::Black;
+        window.form.session().setPosition(blackToMove);
     }
     for (auto _ : state) {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
@@ -191,10 +192,11 @@ void ReadTreeAfterEachMove(benchmark::State& state) {
     Window window;
     auto* surface = static_cast<BoardSurface*>(window.form.centralWidget());
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(surface);
-    GameState& game = window.form.game();
+    GameSession& session = window.form.session();
     for (auto _ : state) {
-        game.SideToMove = static_cast<std::int16_t>(1 - game.SideToMove);
-        surface->tellGameChanged();
+        GameState turned = session.position();
+        turned.SideToMove = opponent(turned.SideToMove);
+        session.setPosition(turned);
         benchmark::DoNotOptimize(readTree(board));
         QCoreApplication::sendPostedEvents(); // the old tree goes
     }

@@ -6,7 +6,7 @@
 
 #include "FirstPaint.h"
 
-#include "ui/BoardGeometry.h"
+#include "board/Grid.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -20,13 +20,13 @@
 
 namespace {
 
-namespace geometry = tarvok::geometry;
+namespace grid = tarvok::grid;
 
 class NaiveBoard : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        for (const geometry::Line& line : geometry::Lines) {
+        for (const grid::Line& line : grid::Lines) {
             painter.setPen(QPen(Qt::black, line.width, Qt::SolidLine, Qt::SquareCap));
             painter.drawLine(line.x1, line.y1, line.x2, line.y2);
         }
@@ -34,8 +34,8 @@ protected:
         for (int die = 0; die < 14; ++die) {
             const int column = 1 + die % 7;
             const int row = 1 + (die / 7) * 3 + column % 2;
-            const int x0 = 78 + geometry::ColumnPitch * (column - 1);
-            const int y0 = 45 + geometry::RowPitch * (row - 1);
+            const int x0 = 78 + grid::ColumnPitch * (column - 1);
+            const int y0 = 45 + grid::RowPitch * (row - 1);
             const QColor fill = die < 7 ? QColor(192, 192, 192) : Qt::black;
             const QColor pips = die < 7 ? Qt::black : QColor(192, 192, 192);
             const QPoint faces[] = {{0, 0}, {0, -22}, {22, 0}, {0, 22}, {-22, 0}};
@@ -43,7 +43,7 @@ protected:
                 const QPoint corner = QPoint(x0, y0) + faces[face];
                 painter.fillRect(QRect(corner, QSize(23, 23)), Qt::black);
                 painter.fillRect(QRect(corner + QPoint(2, 2), QSize(19, 19)), fill);
-                const geometry::PipList& list = geometry::PipTable[1 + (die + face) % 6];
+                const grid::PipList& list = grid::PipTable[1 + (die + face) % 6];
                 for (int i = 0; i < list.count; ++i) {
                     const QPoint pip(list.pips[i].across * 2, list.pips[i].down * 2);
                     painter.fillRect(QRect(corner + pip, QSize(3, 3)), pips);
@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle(QStringLiteral("Tarvok"));
     window.setGeometry(
         QRect(QPoint(76, 120 - bar->sizeHint().height()),
-              QSize(geometry::ClientWidth, geometry::ClientHeight + bar->sizeHint().height())));
+              QSize(grid::ClientWidth, grid::ClientHeight + bar->sizeHint().height())));
     window.show();
     return quit.report(QApplication::exec());
 }

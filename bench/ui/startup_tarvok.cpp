@@ -2,7 +2,7 @@
 
 #include "FirstPaint.h"
 
-#include "ui/Program.h"
+#include "app/Program.h"
 
 #include <QApplication>
 

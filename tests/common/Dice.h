@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/GameState.h"
 
 #include <optional>
 
@@ -9,7 +9,7 @@ namespace tarvok::test {
 // The die on a node, from whichever list holds it: looked up in the lists,
 // not on the board, so that a board that disagrees with them shows.
 inline std::optional<Die> dieOn(const GameState& s, Node n) {
-    for (std::int16_t side : {White, Black}) {
+    for (Side side : BothSides) {
         for (int slot = 1; slot <= SlotsPerSide; ++slot) {
             if (!s.dice(side)[slot].isFree() && s.dice(side)[slot].Pos == n) {
                 return s.dice(side)[slot];

@@ -44,6 +44,17 @@ inline std::string position(std::initializer_list<Placement> dice) {
     return text;
 }
 
+// White's dice on G1 and D4 (faces 1, 4, 5, 3, 2) can each move only by
+// their top face, to F7 and C3: black stands on their other targets.
+inline std::string eachWhiteDieHasOneMove() {
+    return position({{"G1", "W1453"},
+                     {"D4", "W1453"},
+                     {"C1", "B1453"},
+                     {"G6", "B1453"},
+                     {"G4", "B1453"},
+                     {"D2", "B1453"}});
+}
+
 // Node names as in the rules: row letter, then column digit ("G1").
 inline Node at(std::string_view name) {
     return Node{static_cast<std::int16_t>(name[1] - '0'),

@@ -2,7 +2,7 @@
 
 // Readable failure output for the engine's values (found by GoogleTest via ADL).
 
-#include "game/Game.h"
+#include "game/GameState.h"
 #include "game/Notation.h"
 
 #include <ostream>
@@ -30,12 +30,20 @@ inline void PrintTo(const Die& d, std::ostream* os) {
     PrintTo(d.Pos, os);
 }
 
+inline void PrintTo(Side side, std::ostream* os) {
+    *os << (side == Side::White ? "white" : "black");
+}
+inline std::ostream& operator<<(std::ostream& os, Side side) {
+    PrintTo(side, &os);
+    return os;
+}
+
 inline void PrintTo(const GameState& s, std::ostream* os) {
     *os << "\n"
         << formatPosition(s) << "\nWhiteCount " << s.WhiteCount << ", BlackCount " << s.BlackCount
         << ", SideToMove " << s.SideToMove;
-    for (std::int16_t side : {White, Black}) {
-        *os << (side == White ? "\nWhiteDice:" : "\nBlackDice:");
+    for (Side side : BothSides) {
+        *os << (side == Side::White ? "\nWhiteDice:" : "\nBlackDice:");
         for (int slot = 1; slot <= SlotsPerSide; ++slot) {
             *os << "\n  " << slot << ": ";
             PrintTo(s.dice(side)[slot], os);
@@ -44,14 +52,11 @@ inline void PrintTo(const GameState& s, std::ostream* os) {
 }
 
 inline void PrintTo(const MoveRecord& r, std::ostream* os) {
-    auto side = [](std::int16_t s) { return s == White ? "white" : s == Black ? "black" : "none"; };
-    *os << "\n  " << side(r.side) << " from ";
+    *os << "\n  " << r.side << " from ";
     PrintTo(r.from, os);
     *os << " by " << r.face << ", moved: ";
     PrintTo(r.moved, os);
-    *os << "\n  answer: "
-        << (r.answer ? std::to_string(static_cast<int>(*r.answer)) : std::string("none"))
-        << ", new die: ";
+    *os << "\n  new die: ";
     if (r.newDie) {
         PrintTo(*r.newDie, os);
     } else {
@@ -63,10 +68,10 @@ inline void PrintTo(const MoveRecord& r, std::ostream* os) {
         PrintTo(d, os);
     }
     *os << "\n  winners:";
-    for (std::int16_t w : r.winners) {
-        *os << " " << side(w);
+    for (Side w : r.winners) {
+        *os << " " << w;
     }
-    *os << "\n  to move: " << side(r.sideToMove);
+    *os << "\n  to move: " << r.sideToMove;
 }
 
 } // namespace tarvok

@@ -2,7 +2,7 @@
 // named on the command line (see RunCorpus.cpp). Besides not faulting, every
 // input must give a document no larger than the rules allow.
 
-#include "ui/RtfReader.h"
+#include "rules/RtfReader.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

@@ -24,7 +24,7 @@ GameState loneDie(const Die& faces) {
     s.WhiteDice[1] = faces;
     s.WhiteDice[1].Pos = at("D4");
     s.WhiteCount = 1;
-    s.Board[at("D4")] = White;
+    s.Board[at("D4")] = cellOf(Side::White);
     return s;
 }
 
@@ -48,9 +48,9 @@ TEST(ConsistencyTest, AcceptsExactlyTheOrientationsTheTurnsReachFromTheStartingD
         const Die next = queue.back();
         queue.pop_back();
         if (reached.insert(key(next)).second) {
-            for (Face face : Directions) {
+            for (Face face : RulesOrder) {
                 Die turned = next;
-                Game::TurnDie(turned, face);
+                GameState::TurnDie(turned, face);
                 queue.push_back(turned);
             }
         }
@@ -91,10 +91,12 @@ TEST(ConsistencyTest, NamesWhatIsBroken) {
          "black slot 1 stands on no node"},
         {"two dice on one node", [](GameState& s) { s.BlackDice[1].Pos = s.WhiteDice[1].Pos; },
          "black slot 1 shares its node with another die"},
-        {"board with a die no list holds", [](GameState& s) { s.Board(4, 4) = Black; },
+        {"board with a die no list holds",
+         [](GameState& s) { s.Board(4, 4) = cellOf(Side::Black); },
          "the board disagrees with the dice lists"},
         {"count above seven", [](GameState& s) { s.WhiteCount = 8; }, "white count is 8"},
-        {"side to move neither side", [](GameState& s) { s.SideToMove = 2; }, "SideToMove is 2"},
+        {"side to move neither side", [](GameState& s) { s.SideToMove = static_cast<Side>(2); },
+         "SideToMove is 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +118,7 @@ TEST_F(BoundsTest, AddDieOffTheBoardChangesNothing) {
                              {4, 8}, {-1, 1}, {1, -32768}, {32767, 7}};
     for (const Node n : offBoard) {
         SCOPED_TRACE(testing::PrintToString(n));
-        for (std::int16_t side : {White, Black}) {
+        for (Side side : BothSides) {
             game.AddDie(die(1, 5, 3, 2, 4), n.column, n.row, side);
             EXPECT_EQ(state(), before);
         }
@@ -129,10 +131,10 @@ TEST_F(BoundsTest, RemoveDieOfNoDieChangesNothing) {
     const GameState before = state();
     for (const std::int16_t slot : {0, -1, 3, 7, 8, 32767, -32768}) {
         SCOPED_TRACE(testing::Message() << "slot " << slot);
-        game.RemoveDie(White, slot);
+        game.RemoveDie(Side::White, slot);
         EXPECT_EQ(state(), before);
     }
-    game.RemoveDie(Black, 2);
+    game.RemoveDie(Side::Black, 2);
     EXPECT_EQ(state(), before);
 }
 

@@ -9,11 +9,7 @@ namespace {
 // included, with the one the rules must leave.
 class ExchangeTest : public GameTest {
 protected:
-    void setArranged(const GameState& position) {
-        state() = position;
-        std::string why;
-        ASSERT_TRUE(game.isConsistent(&why)) << why;
-    }
+    void setArranged(const GameState& position) { setPosition(position); }
 };
 
 // Black's only die on A7 is blocked by white dice on C7, A3 and G6; white's
@@ -29,7 +25,7 @@ const std::string blackStartBlocked = rows({
 });
 
 TEST_F(ExchangeTest, BlockedDieOfTheSideThatMovedChangesSides) {
-    setPosition(blackStartBlocked, White);
+    setPosition(blackStartBlocked, Side::White);
 
     game.ExchangePieces();
 
@@ -43,7 +39,7 @@ TEST_F(ExchangeTest, BlockedDieOfTheSideThatMovedChangesSides) {
                                     "..... ..... ..... ..... ..... ..... .....",
                                     "..... ..... ..... ..... ..... W2413 .....",
                                 }),
-                                White, {"A3", "B2", "B6", "C7", "G6", "A7"}, {}));
+                                Side::White, {"A3", "B2", "B6", "C7", "G6", "A7"}, {}));
     EXPECT_EQ(log, EventLog{info("Schwarzer WürfelA 7 wird ausgetauscht.")});
 }
 
@@ -64,7 +60,7 @@ TEST_F(ExchangeTest, OnlyTheSideThatMovedIsExamined) {
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(log.empty()) << testing::PrintToString(log);
 
-    game.SideToMove = Black;
+    setSideToMove(Side::Black);
     game.ExchangePieces();
     EXPECT_EQ(log, EventLog{info("Weißer WürfelB 6 wird ausgetauscht.")});
     EXPECT_EQ(state(), arranged(rows({
@@ -76,14 +72,14 @@ TEST_F(ExchangeTest, OnlyTheSideThatMovedIsExamined) {
                                     "..... ..... ..... ..... ..... ..... .....",
                                     "..... ..... ..... ..... ..... W2413 .....",
                                 }),
-                                Black, {"A3", "B2", "C7", "G6"}, {"B6"}));
+                                Side::Black, {"A3", "B2", "C7", "G6"}, {"B6"}));
 }
 
 TEST_F(ExchangeTest, PassWithNoBlockedDieChangesNothing) {
     random.push({0.25, 0.5});
     game.ThrowDice();
-    for (std::int16_t side : {White, Black}) {
-        game.SideToMove = side;
+    for (Side side : BothSides) {
+        setSideToMove(side);
         const GameState before = state();
         log.clear();
         game.ExchangePieces();
@@ -104,7 +100,7 @@ TEST_F(ExchangeTest, BlockedDiceGoInSlotOrderAndBothListsStayCompact) {
                              "..... ..... ..... B6542 ..... ..... W1245",
                              "..... ..... ..... ..... ..... W3215 B3156",
                          }),
-                         Black, {"A2", "G6", "D7", "C6", "F7"}, {"D3", "E6", "F4", "G7"}));
+                         Side::Black, {"A2", "G6", "D7", "C6", "F7"}, {"D3", "E6", "F4", "G7"}));
 
     game.ExchangePieces();
 
@@ -115,16 +111,17 @@ TEST_F(ExchangeTest, BlockedDiceGoInSlotOrderAndBothListsStayCompact) {
                        plain(BlackWins),
                    }));
     // The exchange does not pass the turn.
-    EXPECT_EQ(state(), arranged(rows({
-                                    "..... W3621 ..... ..... ..... ..... .....",
-                                    "..... ..... ..... ..... ..... ..... .....",
-                                    "..... ..... ..... ..... ..... W1245 .....",
-                                    "..... ..... B1324 ..... ..... ..... B1532",
-                                    "..... ..... ..... ..... ..... B2364 .....",
-                                    "..... ..... ..... B6542 ..... ..... B1245",
-                                    "..... ..... ..... ..... ..... B3215 B3156",
-                                }),
-                                Black, {"A2", "C6"}, {"D3", "E6", "F4", "G7", "G6", "D7", "F7"}));
+    EXPECT_EQ(state(),
+              arranged(rows({
+                           "..... W3621 ..... ..... ..... ..... .....",
+                           "..... ..... ..... ..... ..... ..... .....",
+                           "..... ..... ..... ..... ..... W1245 .....",
+                           "..... ..... B1324 ..... ..... ..... B1532",
+                           "..... ..... ..... ..... ..... B2364 .....",
+                           "..... ..... ..... B6542 ..... ..... B1245",
+                           "..... ..... ..... ..... ..... B3215 B3156",
+                       }),
+                       Side::Black, {"A2", "C6"}, {"D3", "E6", "F4", "G7", "G6", "D7", "F7"}));
 }
 
 // White holds six; black's dice on A7 and C2 are both blocked. The first
@@ -152,7 +149,7 @@ TEST_F(ExchangeTest, ReceivingSideHoldingSevenGetsNoEighthDie) {
                                     "..... ..... ..... ..... ..... ..... .....",
                                     "..... ..... ..... ..... ..... W2413 .....",
                                 }),
-                                White, {"A3", "B2", "B6", "C7", "E3", "G6", "A7"}, {"C2"}));
+                                Side::White, {"A3", "B2", "B6", "C7", "E3", "G6", "A7"}, {"C2"}));
 }
 
 TEST_F(ExchangeTest, DieBlockedByItsOwnMoveChangesSidesAtOnce) {
@@ -169,8 +166,8 @@ TEST_F(ExchangeTest, DieBlockedByItsOwnMoveChangesSidesAtOnce) {
 
     game.MakeMove(6, 1, Face::Top);
 
-    EXPECT_EQ(log,
-              (EventLog{redraw(), sideShown(Black), info("Weißer WürfelD 2 wird ausgetauscht.")}));
+    EXPECT_EQ(log, (EventLog{redraw(), sideShown(Side::Black),
+                             info("Weißer WürfelD 2 wird ausgetauscht.")}));
     EXPECT_EQ(state(), arranged(rows({
                                     "..... ..... ..... ..... ..... ..... .....",
                                     "..... ..... ..... ..... ..... ..... .....",
@@ -180,7 +177,7 @@ TEST_F(ExchangeTest, DieBlockedByItsOwnMoveChangesSidesAtOnce) {
                                     "..... ..... ..... ..... ..... ..... .....",
                                     "..... ..... B4265 ..... W5146 ..... .....",
                                 }),
-                                Black, {"E4", "G5"}, {"D7", "E2", "G3", "D2"}));
+                                Side::Black, {"E4", "G5"}, {"D7", "E2", "G3", "D2"}));
 }
 
 TEST_F(ExchangeTest, RemoveDieClosesTheGapAndClearsTheLastSlot) {
@@ -195,7 +192,7 @@ TEST_F(ExchangeTest, RemoveDieClosesTheGapAndClearsTheLastSlot) {
     });
     setPosition(dice);
 
-    game.RemoveDie(White, 2);
+    game.RemoveDie(Side::White, 2);
 
     // The lists only: the exchange has already given the node its new colour.
     GameState expected = arranged(rows({
@@ -207,8 +204,8 @@ TEST_F(ExchangeTest, RemoveDieClosesTheGapAndClearsTheLastSlot) {
                                       "..... ..... ..... ..... ..... ..... .....",
                                       "..... ..... ..... ..... ..... ..... .....",
                                   }),
-                                  White, {"A1", "C3", "D4"}, {"A7"});
-    expected.Board[at("B2")] = White;
+                                  Side::White, {"A1", "C3", "D4"}, {"A7"});
+    expected.Board[at("B2")] = cellOf(Side::White);
     EXPECT_EQ(state(), expected);
 }
 

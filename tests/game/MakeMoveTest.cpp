@@ -39,7 +39,7 @@ constexpr std::optional<Face> AllFaceValues[] = {
 
 struct Refusal {
     std::string_view name;
-    std::int16_t side;
+    Side side;
     std::string_view node;
     Face face;
     std::string_view text;
@@ -47,19 +47,21 @@ struct Refusal {
 
 TEST_F(MakeMoveTest, RefusalsShowTheirMessageAndChangeNothing) {
     const Refusal cases[] = {
-        {"empty node", White, "D4", Face::North, NoDieHere},
-        {"empty node, diagonal", White, "D4", Face::Top, NoDieHere},
-        {"empty node, a value outside the five faces", White, "D4", OutsideTheFive, NoDieHere},
-        {"opponent's die", White, "A7", Face::North, NotYourTurn},
-        {"opponent's die with taken target", White, "A7", Face::Top, NotYourTurn},
-        {"black to move, white die", Black, "G1", Face::Top, NotYourTurn},
-        {"target holds an opponent's die", White, "G1", Face::North, TargetTaken},
-        {"target holds an opponent's die, other letter of the pair", White, "G1", Face::South,
+        {"empty node", Side::White, "D4", Face::North, NoDieHere},
+        {"empty node, diagonal", Side::White, "D4", Face::Top, NoDieHere},
+        {"empty node, a value outside the five faces", Side::White, "D4", OutsideTheFive,
+         NoDieHere},
+        {"opponent's die", Side::White, "A7", Face::North, NotYourTurn},
+        {"opponent's die with taken target", Side::White, "A7", Face::Top, NotYourTurn},
+        {"black to move, white die", Side::Black, "G1", Face::Top, NotYourTurn},
+        {"target holds an opponent's die", Side::White, "G1", Face::North, TargetTaken},
+        {"target holds an opponent's die, other letter of the pair", Side::White, "G1", Face::South,
          TargetTaken},
-        {"target holds an own die", White, "G1", Face::East, TargetTaken},
-        {"black to move, target holds an opponent's die", Black, "A7", Face::Top, TargetTaken},
-        {"a value outside the five faces", White, "G1", OutsideTheFive, TargetTaken},
-        {"a negative value", White, "G1", static_cast<Face>(-1), TargetTaken},
+        {"target holds an own die", Side::White, "G1", Face::East, TargetTaken},
+        {"black to move, target holds an opponent's die", Side::Black, "A7", Face::Top,
+         TargetTaken},
+        {"a value outside the five faces", Side::White, "G1", OutsideTheFive, TargetTaken},
+        {"a negative value", Side::White, "G1", static_cast<Face>(-1), TargetTaken},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,41 +82,43 @@ TEST_F(MakeMoveTest, RefusalsShowTheirMessageAndChangeNothing) {
 TEST_F(MakeMoveTest, WhatFaceDoesAnswersInTheOrderOfTheRefusals) {
     struct Case {
         const char* name;
-        std::int16_t side;
+        Side side;
         Node node;
         Face face;
         PlayResult result;
-        std::int16_t dieSide;
+        std::optional<Side> dieSide;
         int slot;
         Node target;
     };
     const Case cases[] = {
-        {"beyond the edge", White, {0, 7}, Face::East, PlayResult::NoNode, Empty, 0, {}},
-        {"empty node", White, at("D4"), Face::North, PlayResult::NoDie, Empty, 0, {}},
+        {"beyond the edge", Side::White, {0, 7}, Face::East, PlayResult::NoNode, {}, 0, {}},
+        {"empty node", Side::White, at("D4"), Face::North, PlayResult::NoDie, {}, 0, {}},
         {"opponent's die, target taken",
-         White,
+         Side::White,
          at("A7"),
          Face::Top,
          PlayResult::NotToMove,
-         Black,
+         Side::Black,
          1,
          {}},
-        {"own die, target taken", White, at("G1"), Face::South, PlayResult::TargetTaken, White, 1,
-         at("C1")},
-        {"own die, target free", White, at("G1"), Face::Top, PlayResult::Moves, White, 1, at("F7")},
-        {"the second white die", White, at("G6"), Face::West, PlayResult::Moves, White, 2,
-         at("G7")},
-        {"black to move", Black, at("C1"), Face::East, PlayResult::Moves, Black, 2, at("C4")},
+        {"own die, target taken", Side::White, at("G1"), Face::South, PlayResult::TargetTaken,
+         Side::White, 1, at("C1")},
+        {"own die, target free", Side::White, at("G1"), Face::Top, PlayResult::Moves, Side::White,
+         1, at("F7")},
+        {"the second white die", Side::White, at("G6"), Face::West, PlayResult::Moves, Side::White,
+         2, at("G7")},
+        {"black to move", Side::Black, at("C1"), Face::East, PlayResult::Moves, Side::Black, 2,
+         at("C4")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setPosition(crowdedStart, c.side);
-        const FacePlay play = game.whatFaceDoes(c.node, c.face);
+        const FacePlay play = game.state().whatFaceDoes(c.node, c.face);
         EXPECT_EQ(play.result, c.result);
         EXPECT_EQ(play.side, c.dieSide);
         EXPECT_EQ(play.slot, c.slot);
         if (c.result == PlayResult::TargetTaken || c.result == PlayResult::Moves) {
-            EXPECT_EQ(play.target, c.target);
+            EXPECT_EQ(play.target(), c.target);
         }
     }
 }
@@ -141,26 +145,26 @@ TEST_F(MakeMoveTest, CarriedOutMoveTurnsAndStoresTheDieInItsSlotAndPassesTheTurn
         "W1453 ..... ..... ..... ..... W2413 .....",
     }));
     GameState expected = state();
-    ASSERT_EQ(game.WhiteDice[2].Pos, at("G1"));
+    ASSERT_EQ(game.state().WhiteDice[2].Pos, at("G1"));
 
     game.MakeMove(1, 7, Face::North);
 
     expected.WhiteDice[2] = die(3, 1, 5, 6, 2, at("C1"));
     expected.Board[at("G1")] = Empty;
-    expected.Board[at("C1")] = White;
-    expected.SideToMove = Black;
+    expected.Board[at("C1")] = cellOf(Side::White);
+    expected.SideToMove = Side::Black;
     EXPECT_EQ(state(), expected);
-    EXPECT_EQ(log, (EventLog{redraw(), sideShown(Black)}));
+    EXPECT_EQ(log, (EventLog{redraw(), sideShown(Side::Black)}));
 }
 
 TEST_F(MakeMoveTest, BlackMovesWhenItIsBlacksTurn) {
-    setPosition(crowdedStart, Black);
+    setPosition(crowdedStart, Side::Black);
     game.MakeMove(7, 1, Face::East); // 1,5,3,2,4 on A7: east 3 wraps to A3
-    EXPECT_EQ(game.BlackDice[1], die(4, 5, 1, 2, 6, at("A3")));
-    EXPECT_EQ(game.Board(7, 1), Empty);
-    EXPECT_EQ(game.Board(3, 1), Black);
-    EXPECT_EQ(game.SideToMove, White);
-    EXPECT_EQ(log, (EventLog{redraw(), sideShown(White)}));
+    EXPECT_EQ(game.state().BlackDice[1], die(4, 5, 1, 2, 6, at("A3")));
+    EXPECT_EQ(game.state().Board(7, 1), Empty);
+    EXPECT_EQ(game.state().Board(3, 1), cellOf(Side::Black));
+    EXPECT_EQ(game.state().SideToMove, Side::White);
+    EXPECT_EQ(log, (EventLog{redraw(), sideShown(Side::White)}));
 }
 
 TEST_F(MakeMoveTest, MoveJumpsOverOccupiedNodes) {
@@ -178,33 +182,35 @@ TEST_F(MakeMoveTest, MoveJumpsOverOccupiedNodes) {
         SCOPED_TRACE(testing::PrintToString(face));
         const GameState start = state();
         game.MakeMove(1, 7, face);
-        EXPECT_EQ(game.Board(1, 7), Empty);
-        EXPECT_EQ(game.SideToMove, Black);
+        EXPECT_EQ(game.state().Board(1, 7), Empty);
+        EXPECT_EQ(game.state().SideToMove, Side::Black);
         EXPECT_TRUE(dialogs.shown.empty());
-        state() = start;
+        setPosition(start);
     }
 }
 
 TEST_F(MakeMoveTest, WinMessageFollowsEveryMoveWhileASideHoldsSeven) {
-    setPosition(whiteHoldsSeven(), Black);
+    setPosition(whiteHoldsSeven(), Side::Black);
     game.MakeMove(7, 1, Face::North); // black's only die, to C7
-    EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), sideShown(White)}));
+    EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), sideShown(Side::White)}));
 
     log.clear();
     game.MakeMove(1, 1, Face::South); // white's die on A1, to C1
-    EXPECT_EQ(game.Board(1, 3), White);
-    EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), sideShown(Black)}));
+    EXPECT_EQ(game.state().Board(1, 3), cellOf(Side::White));
+    EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), sideShown(Side::Black)}));
 }
 
 TEST_F(MakeMoveTest, WhiteWinsIsShownBeforeBlackWins) {
     setPosition(bothHoldSeven);
     game.MakeMove(4, 1, Face::North);
-    EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), plain(BlackWins), sideShown(Black)}));
+    EXPECT_EQ(log,
+              (EventLog{redraw(), plain(WhiteWins), plain(BlackWins), sideShown(Side::Black)}));
 
     log.clear();
     game.MakeMove(3, 1, Face::North);
-    EXPECT_EQ(log, (EventLog{redraw(), plain(WhiteWins), plain(BlackWins), sideShown(White)}));
-    EXPECT_TRUE(game.isConsistent());
+    EXPECT_EQ(log,
+              (EventLog{redraw(), plain(WhiteWins), plain(BlackWins), sideShown(Side::White)}));
+    EXPECT_TRUE(game.state().isConsistent());
 }
 
 // Every follow-up in one move: the offer (redraw, question), the redraw, the
@@ -235,16 +241,17 @@ TEST_F(MakeMoveTest, FollowUpsRunInTheirFixedOrder) {
                        asked(AskButtons::YesNoCancel, question),
                        redraw(),
                        plain(WhiteWins),
-                       sideShown(Black),
+                       sideShown(Side::Black),
                        info("Weißer WürfelG 7 wird ausgetauscht."),
                        plain(BlackWins),
                    }));
-    EXPECT_EQ(game.WhiteCount, 6);
-    EXPECT_EQ(game.BlackCount, 7);
-    EXPECT_EQ(game.BlackDice[7], die(1, 2, 4, 5, 3, at("G7")));
-    EXPECT_EQ(game.WhiteDice[6], die(1, 2, 4, 5, 3, at("G1"))); // F1 was the sixth in reading order
-    EXPECT_EQ(game.SideToMove, Black);
-    EXPECT_TRUE(game.isConsistent());
+    EXPECT_EQ(game.state().WhiteCount, 6);
+    EXPECT_EQ(game.state().BlackCount, 7);
+    EXPECT_EQ(game.state().BlackDice[7], die(1, 2, 4, 5, 3, at("G7")));
+    EXPECT_EQ(game.state().WhiteDice[6],
+              die(1, 2, 4, 5, 3, at("G1"))); // F1 was the sixth in reading order
+    EXPECT_EQ(game.state().SideToMove, Side::Black);
+    EXPECT_TRUE(game.state().isConsistent());
 }
 
 TEST_F(MakeMoveTest, MoveBeforeTheFirstGameFindsNoDie) {
@@ -285,7 +292,7 @@ TEST_F(MakeMoveTest, RecordsWhatTheMoveDid) {
     struct Case {
         const char* name;
         std::string position;
-        std::int16_t side;
+        Side side;
         std::string_view from;
         Face face;
         std::optional<Answer> answer; // queued for the question, if one comes
@@ -314,95 +321,94 @@ TEST_F(MakeMoveTest, RecordsWhatTheMoveDid) {
     const Case cases[] = {
         {"a plain move",
          position({{"D4", "W1532"}, {"A7", "B1532"}}),
-         White,
+         Side::White,
          "D4",
          Face::North,
          {},
-         {White, at("D4"), Face::North, die(2, 1, 3, 6, 4, at("F4")), {}, {}, {}, {}}},
+         {Side::White, at("D4"), Face::North, die(2, 1, 3, 6, 4, at("F4")), {}, {}, {}}},
         {"two free corners, Ja: A1",
          position({{"G2", "W4265"}, {"A7", "B1532"}}),
-         White,
+         Side::White,
          "G2",
          Face::East,
          Answer::Yes,
-         {White, at("G2"), Face::East, toG1, Answer::Yes, newDieOn(toG1, "A1"), {}, {}}},
+         {Side::White, at("G2"), Face::East, toG1, newDieOn(toG1, "A1"), {}, {}}},
         {"two free corners, Nein: G7",
          position({{"G2", "W4265"}, {"A7", "B1532"}}),
-         White,
+         Side::White,
          "G2",
          Face::East,
          Answer::No,
-         {White, at("G2"), Face::East, toG1, Answer::No, newDieOn(toG1, "G7"), {}, {}}},
+         {Side::White, at("G2"), Face::East, toG1, newDieOn(toG1, "G7"), {}, {}}},
         {"two free corners, Abbrechen: none",
          position({{"G2", "W4265"}, {"A7", "B1532"}}),
-         White,
+         Side::White,
          "G2",
          Face::East,
          Answer::Cancel,
-         {White, at("G2"), Face::East, toG1, Answer::Cancel, {}, {}, {}}},
+         {Side::White, at("G2"), Face::East, toG1, {}, {}, {}}},
         {"only G7 free",
          position({{"G2", "W4265"}, {"A1", "B1532"}, {"A7", "B1532"}}),
-         White,
+         Side::White,
          "G2",
          Face::East,
          Answer::Yes,
-         {White, at("G2"), Face::East, toG1, Answer::Yes, newDieOn(toG1, "G7"), {}, {}}},
+         {Side::White, at("G2"), Face::East, toG1, newDieOn(toG1, "G7"), {}, {}}},
         {"only A7 free, declined",
          position({{"G2", "W4265"}, {"A1", "B1532"}, {"G7", "B1532"}}),
-         White,
+         Side::White,
          "G2",
          Face::East,
          Answer::No,
-         {White, at("G2"), Face::East, toG1, Answer::No, {}, {}, {}}},
+         {Side::White, at("G2"), Face::East, toG1, {}, {}, {}}},
         {"only A7 free",
          position({{"G2", "W4265"}, {"A1", "B1532"}, {"G7", "B1532"}}),
-         White,
+         Side::White,
          "G2",
          Face::East,
          Answer::Yes,
-         {White, at("G2"), Face::East, toG1, Answer::Yes, newDieOn(toG1, "A7"), {}, {}}},
+         {Side::White, at("G2"), Face::East, toG1, newDieOn(toG1, "A7"), {}, {}}},
         {"only G1 free",
          position({{"A6", "W4512"}, {"A1", "B1532"}, {"G7", "B1532"}}),
-         White,
+         Side::White,
          "A6",
          Face::West,
          Answer::Yes,
-         {White,
+         {Side::White,
           at("A6"),
           Face::West,
           die(1, 5, 3, 2, 4, at("A7")),
-          Answer::Yes,
           die(1, 5, 3, 2, 4, at("G1")),
           {},
           {}}},
         {"every corner taken: no question",
          position({{"G2", "W4265"}, {"A1", "B1532"}, {"G7", "B1532"}, {"A7", "B1532"}}),
-         White,
+         Side::White,
          "G2",
          Face::East,
          {},
-         {White, at("G2"), Face::East, toG1, {}, {}, {}, {}}},
+         {Side::White, at("G2"), Face::East, toG1, {}, {}, {}}},
         {"an exchange",
          blocksD4,
-         Black,
+         Side::Black,
          "C1",
          Face::East,
          {},
-         {Black, at("C1"), Face::East, c3, {}, {}, {d4}, {}}},
+         {Side::Black, at("C1"), Face::East, c3, {}, {d4}, {}}},
         {"an exchange to seven",
          blocksD4ToSeven,
-         Black,
+         Side::Black,
          "C1",
          Face::East,
          {},
-         {Black, at("C1"), Face::East, c3, {}, {}, {d4}, {White}}},
+         {Side::Black, at("C1"), Face::East, c3, {}, {d4}, {Side::White}}},
         {"a side that holds seven",
          whiteHoldsSeven(),
-         White,
+         Side::White,
          "B2",
          Face::South,
          {},
-         {White, at("B2"), Face::South, die(5, 6, 3, 1, 4, at("D2")), {}, {}, {}, {White}}},
+         {Side::White, at("B2"), Face::South, die(5, 6, 3, 1, 4, at("D2")), {}, {}, {Side::White}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -414,7 +420,7 @@ TEST_F(MakeMoveTest, RecordsWhatTheMoveDid) {
         game.MakeMove(at(c.from).column, at(c.from).row, c.face);
         ASSERT_TRUE(game.lastMove() != nullptr);
         MoveRecord expected = c.record;
-        expected.sideToMove = c.side == White ? Black : White;
+        expected.sideToMove = c.side == Side::White ? Side::Black : Side::White;
         EXPECT_EQ(*game.lastMove(), expected);
         EXPECT_EQ(game.changeCount(), changes + 1);
     }
@@ -440,31 +446,36 @@ TEST_F(MakeMoveTest, RecordOfAMoveHoldsNothingOfTheMoveBefore) {
     const Move moves[] = {
         {"G2",
          Face::East,
-         {White,
+         {Side::White,
           at("G2"),
           Face::East,
           die(1, 2, 4, 5, 3, at("G1")),
-          Answer::Yes,
           die(1, 2, 4, 5, 3, at("A1")),
           {},
           {},
-          Black}},
+          Side::Black}},
         // C3 was D4's last free target.
         {"C1",
          Face::East,
-         {Black,
+         {Side::Black,
           at("C1"),
           Face::East,
           die(5, 4, 6, 3, 1, at("C3")),
           {},
-          {},
           {die(1, 4, 5, 3, 2, at("D4"))},
-          {White},
-          White}},
+          {Side::White},
+          Side::White}},
         // Frees D2, so that D4 can move and stays white.
         {"D2",
          Face::North,
-         {White, at("D2"), Face::North, die(3, 1, 5, 6, 2, at("G2")), {}, {}, {}, {White}, Black}},
+         {Side::White,
+          at("D2"),
+          Face::North,
+          die(3, 1, 5, 6, 2, at("G2")),
+          {},
+          {},
+          {Side::White},
+          Side::Black}},
     };
     dialogs.answers = {Answer::Yes};
     for (const Move& m : moves) {

@@ -72,9 +72,9 @@ TEST_F(MoveRulesTest, WorkedExamplesGiveTargetAndTurnedFaces) {
         SCOPED_TRACE(example.name);
         for (const Step& step : example.steps) {
             SCOPED_TRACE(testing::Message() << "letter " << step.face);
-            EXPECT_EQ(Game::MoveTarget(example.start, step.face), at(step.target));
+            EXPECT_EQ(GameState::MoveTarget(example.start, step.face), at(step.target));
             Die turned = example.start;
-            Game::TurnDie(turned, step.face);
+            GameState::TurnDie(turned, step.face);
             EXPECT_EQ(turned.Faces, step.turned);
             EXPECT_EQ(turned.Pos, example.start.Pos) << "TurnDie leaves the node alone";
 
@@ -90,7 +90,7 @@ TEST_F(MoveRulesTest, DiagonalMoveWithOneOnTopWrapsEachCoordinate) {
     for (const auto& [from, to] : moves) {
         SCOPED_TRACE(from);
         const Die d = die(1, 2, 4, 5, 3, at(from));
-        EXPECT_EQ(Game::MoveTarget(d, Face::Top), at(to));
+        EXPECT_EQ(GameState::MoveTarget(d, Face::Top), at(to));
         EXPECT_EQ(walkedTarget(d, Face::Top), at(to)) << "the oracle";
     }
 }
@@ -112,7 +112,7 @@ TEST_F(MoveRulesTest, StraightMovesWrapAtEveryEdge) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.face << " from " << c.d.Pos.column << "," << c.d.Pos.row);
-        EXPECT_EQ(Game::MoveTarget(c.d, c.face), at(c.target));
+        EXPECT_EQ(GameState::MoveTarget(c.d, c.face), at(c.target));
     }
 }
 
@@ -124,17 +124,19 @@ TEST_F(MoveRulesTest, EveryMoveOfEveryOrientationOnEveryNodeWalksAndRolls) {
                 Die d = orientation;
                 d.Pos = {column, row};
                 SCOPED_TRACE(testing::PrintToString(d));
-                for (Face face : Directions) {
+                for (Face face : RulesOrder) {
                     SCOPED_TRACE(testing::Message() << "letter " << face);
-                    const Node target = Game::MoveTarget(d, face);
+                    const Node target = GameState::MoveTarget(d, face);
                     EXPECT_EQ(target, walkedTarget(d, face));
                     EXPECT_NE(target, d.Pos);
                     Die turned = d;
-                    Game::TurnDie(turned, face);
+                    GameState::TurnDie(turned, face);
                     EXPECT_EQ(turned.Faces, rolledFaces(d, face));
                 }
-                EXPECT_EQ(Game::MoveTarget(d, Face::North), Game::MoveTarget(d, Face::South));
-                EXPECT_EQ(Game::MoveTarget(d, Face::East), Game::MoveTarget(d, Face::West));
+                EXPECT_EQ(GameState::MoveTarget(d, Face::North),
+                          GameState::MoveTarget(d, Face::South));
+                EXPECT_EQ(GameState::MoveTarget(d, Face::East),
+                          GameState::MoveTarget(d, Face::West));
             }
         }
     }
@@ -146,12 +148,12 @@ TEST_F(MoveRulesTest, EveryTurnGivesARealDieWithTheMovingFaceAtTheBottom) {
         const auto& f = before.Faces;
         for (Face face : {Face::North, Face::South, Face::East, Face::West}) {
             Die after = before;
-            Game::TurnDie(after, face);
+            GameState::TurnDie(after, face);
             EXPECT_TRUE(isRealOrientation(after)) << face << ": " << testing::PrintToString(after);
             EXPECT_EQ(7 - after.top(), f[face]) << face;
         }
         Die spun = before;
-        Game::TurnDie(spun, Face::Top);
+        GameState::TurnDie(spun, Face::Top);
         EXPECT_TRUE(isRealOrientation(spun)) << testing::PrintToString(spun);
         EXPECT_EQ(spun.top(), before.top());
     }
@@ -167,12 +169,12 @@ TEST_F(MoveRulesTest, OppositeTurnsAndFourDiagonalTurnsRestoreTheFaces) {
         for (const auto& letters : roundTrips) {
             Die d = before;
             for (Face face : letters) {
-                Game::TurnDie(d, face);
+                GameState::TurnDie(d, face);
             }
             EXPECT_EQ(d, before) << testing::PrintToString(letters);
         }
         Die once = before;
-        Game::TurnDie(once, Face::Top);
+        GameState::TurnDie(once, Face::Top);
         EXPECT_NE(once, before) << "a quarter-turn changes the side faces";
     }
 }
@@ -187,13 +189,13 @@ TEST_F(MoveRulesTest, ValueOutsideTheFiveFacesChangesNothing) {
         "..... ..... ..... ..... ..... ..... .....",
         "W1453 ..... ..... ..... ..... ..... .....",
     }));
-    const Die white = game.WhiteDice[1];
+    const Die white = game.state().WhiteDice[1];
     for (Face face : {OutsideTheFive, static_cast<Face>(-1)}) {
         SCOPED_TRACE(testing::Message() << "face " << static_cast<int>(face));
-        EXPECT_EQ(Game::MoveTarget(white, face), white.Pos);
-        EXPECT_FALSE(game.TestMove(white, face));
+        EXPECT_EQ(GameState::MoveTarget(white, face), white.Pos);
+        EXPECT_FALSE(game.state().TestMove(white, face));
         Die d = white;
-        Game::TurnDie(d, face);
+        GameState::TurnDie(d, face);
         EXPECT_EQ(d, white);
     }
 }
@@ -267,13 +269,14 @@ TEST_F(MoveRulesTest, ListMovesNamesTheMovesWithAnEmptyTarget) {
         setPosition(c.position);
         const Die white = dieOn(state(), at("G1")).value();
         const GameState before = state();
-        const MoveList list = game.ListMoves(white);
+        const MoveList list = game.state().ListMoves(white);
         for (int slot = 1; slot <= MoveList::Slots; ++slot) {
             const std::string expected =
                 slot <= static_cast<int>(c.entries.size()) ? c.entries[slot - 1] : "";
             EXPECT_EQ(list[slot], expected) << "slot " << slot;
         }
-        EXPECT_EQ(game.TestMove(white, Face::North), !c.entries.empty() && c.entries[0] == "G1:N");
+        EXPECT_EQ(game.state().TestMove(white, Face::North),
+                  !c.entries.empty() && c.entries[0] == "G1:N");
         EXPECT_EQ(state(), before);
     }
 }
@@ -289,7 +292,7 @@ TEST_F(MoveRulesTest, MoveEntryIsRowLetterThenColumnDigit) {
         "..... ..... ..... ..... ..... ..... .....",
         "..... ..... ..... ..... ..... ..... .....",
     }));
-    const MoveList list = game.ListMoves(game.WhiteDice[1]);
+    const MoveList list = game.state().ListMoves(game.state().WhiteDice[1]);
     EXPECT_EQ(list[1], "C5:N");
     EXPECT_EQ(list[2], "C5:S");
     EXPECT_EQ(list[3], "C5:T");
@@ -300,7 +303,7 @@ TEST_F(MoveRulesTest, FreeSlotHasNoMoves) {
     // Faces alone do not make a die: column 0 or less is no node.
     for (const Die& d : {Die{}, die(1, 5, 3, 2, 4, Node{0, 3}), die(1, 5, 3, 2, 4, Node{-1, 7})}) {
         SCOPED_TRACE(testing::PrintToString(d));
-        const MoveList list = game.ListMoves(d);
+        const MoveList list = game.state().ListMoves(d);
         for (int slot = 1; slot <= MoveList::Slots; ++slot) {
             EXPECT_EQ(list[slot], "") << "slot " << slot;
         }

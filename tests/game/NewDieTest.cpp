@@ -69,7 +69,7 @@ TEST_F(NewDieTest, OfferNamesTheFirstFreeCornerAndPlacesTheAnswer) {
     for (const Offer& c : cases) {
         SCOPED_TRACE(c.name);
         setPosition(c.position);
-        const std::int16_t side = game.Board[at(c.mover)];
+        const Side side = game.state().Board.sideAt(at(c.mover)).value();
         const Die moved = dieOn(state(), at(c.mover)).value();
         GameState expected = state();
         if (c.newDie) {
@@ -90,7 +90,7 @@ TEST_F(NewDieTest, OfferNamesTheFirstFreeCornerAndPlacesTheAnswer) {
             expectedLog.push_back(asked(*c.buttons, c.question));
         }
         EXPECT_EQ(log, expectedLog);
-        EXPECT_TRUE(game.isConsistent());
+        EXPECT_TRUE(game.state().isConsistent());
     }
 }
 
@@ -110,10 +110,11 @@ TEST_F(NewDieTest, OfferNeedsOneOnTopOnAStartNode) {
         SCOPED_TRACE(c.name);
         setPosition(position({{c.node, c.token}}));
         const GameState before = state();
-        const std::int16_t side = game.Board[at(c.node)];
+        const Side side = game.state().Board.sideAt(at(c.node)).value();
         log.clear();
 
-        game.OfferNewDie(side == White ? game.WhiteDice[1] : game.BlackDice[1], side);
+        game.OfferNewDie(
+            side == Side::White ? game.state().WhiteDice[1] : game.state().BlackDice[1], side);
 
         EXPECT_EQ(state(), before);
         EXPECT_TRUE(log.empty()) << testing::PrintToString(log);
@@ -121,19 +122,19 @@ TEST_F(NewDieTest, OfferNeedsOneOnTopOnAStartNode) {
 }
 
 TEST_F(NewDieTest, BlackDieMovedOntoWhitesStartBringsInABlackDie) {
-    setPosition(position({{"A7", "B1532"}, {"C4", "W1453"}, {"F1", "B2641"}}), Black);
+    setPosition(position({{"A7", "B1532"}, {"C4", "W1453"}, {"F1", "B2641"}}), Side::Black);
     dialogs.answers = {Answer::Yes};
 
     game.MakeMove(1, 6, Face::North); // north 6 from row 6 wraps to G1; south 1 comes on top
 
     EXPECT_EQ(log, (EventLog{redraw(), asked(AskButtons::YesNoCancel, bothCornersQuestion),
-                             redraw(), sideShown(White)}));
-    EXPECT_EQ(game.BlackCount, 3);
-    EXPECT_EQ(game.BlackDice[2], die(1, 2, 4, 5, 3, at("G1")));
-    EXPECT_EQ(game.BlackDice[3], die(1, 2, 4, 5, 3, at("A1")));
-    EXPECT_EQ(game.Board(1, 1), Black);
-    EXPECT_EQ(game.WhiteCount, 1);
-    EXPECT_TRUE(game.isConsistent());
+                             redraw(), sideShown(Side::White)}));
+    EXPECT_EQ(game.state().BlackCount, 3);
+    EXPECT_EQ(game.state().BlackDice[2], die(1, 2, 4, 5, 3, at("G1")));
+    EXPECT_EQ(game.state().BlackDice[3], die(1, 2, 4, 5, 3, at("A1")));
+    EXPECT_EQ(game.state().Board(1, 1), cellOf(Side::Black));
+    EXPECT_EQ(game.state().WhiteCount, 1);
+    EXPECT_TRUE(game.state().isConsistent());
 }
 
 TEST_F(NewDieTest, DieBroughtInOnAStartNodeBringsNoFurtherOffer) {
@@ -145,8 +146,8 @@ TEST_F(NewDieTest, DieBroughtInOnAStartNodeBringsNoFurtherOffer) {
     game.MakeMove(1, 6, Face::North);
 
     EXPECT_EQ(log, (EventLog{redraw(), asked(AskButtons::YesNo, topRightQuestion), redraw(),
-                             sideShown(Black)}));
-    EXPECT_EQ(game.WhiteDice[3], die(1, 2, 4, 5, 3, at("A7")));
+                             sideShown(Side::Black)}));
+    EXPECT_EQ(game.state().WhiteDice[3], die(1, 2, 4, 5, 3, at("A7")));
 }
 
 TEST_F(NewDieTest, SideHoldingSevenIsOfferedNoEighthDie) {
@@ -158,21 +159,21 @@ TEST_F(NewDieTest, SideHoldingSevenIsOfferedNoEighthDie) {
                           {"E5", "W1532"},
                           {"F1", "W2641"},
                           {"F6", "W1532"}}));
-    ASSERT_EQ(game.WhiteCount, 7);
+    ASSERT_EQ(game.state().WhiteCount, 7);
 
     game.MakeMove(1, 6, Face::North); // onto G1 with 1 on top, both corners free
 
     EXPECT_TRUE(std::none_of(dialogs.shown.begin(), dialogs.shown.end(), isQuestion));
-    EXPECT_EQ(game.WhiteCount, 7);
-    EXPECT_EQ(game.Board(1, 1), Empty);
-    EXPECT_EQ(game.Board(7, 7), Empty);
-    EXPECT_EQ(game.WhiteDice[6], die(1, 2, 4, 5, 3, at("G1")));
-    EXPECT_TRUE(game.isConsistent());
+    EXPECT_EQ(game.state().WhiteCount, 7);
+    EXPECT_EQ(game.state().Board(1, 1), Empty);
+    EXPECT_EQ(game.state().Board(7, 7), Empty);
+    EXPECT_EQ(game.state().WhiteDice[6], die(1, 2, 4, 5, 3, at("G1")));
+    EXPECT_TRUE(game.state().isConsistent());
     // Whether the offer still redraws is left open; the rest is fixed.
     EventLog withoutRedraws;
     std::copy_if(log.begin(), log.end(), std::back_inserter(withoutRedraws),
                  [](const std::string& e) { return e != redraw(); });
-    EXPECT_EQ(withoutRedraws, (EventLog{plain(WhiteWins), sideShown(Black)}));
+    EXPECT_EQ(withoutRedraws, (EventLog{plain(WhiteWins), sideShown(Side::Black)}));
 }
 
 } // namespace

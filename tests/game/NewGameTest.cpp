@@ -22,10 +22,10 @@ Die startingDie(int number, Node pos) {
 }
 
 // Exactly the two starting dice, each on its start node.
-GameState freshState(int whiteNumber, int blackNumber, std::int16_t side) {
+GameState freshState(int whiteNumber, int blackNumber, Side side) {
     GameState s;
-    appendDie(s, White, startingDie(whiteNumber, at("G1")));
-    appendDie(s, Black, startingDie(blackNumber, at("A7")));
+    appendDie(s, Side::White, startingDie(whiteNumber, at("G1")));
+    appendDie(s, Side::Black, startingDie(blackNumber, at("A7")));
     s.SideToMove = side;
     return s;
 }
@@ -36,13 +36,13 @@ TEST_F(NewGameTest, StateBeforeTheFirstGameIsEmpty) {
     EXPECT_EQ(state(), GameState{});
     for (int row = 1; row <= BoardSize; ++row) {
         for (int column = 1; column <= BoardSize; ++column) {
-            EXPECT_EQ(game.Board(column, row), Empty) << column << "," << row;
+            EXPECT_EQ(game.state().Board(column, row), Empty) << column << "," << row;
         }
     }
-    EXPECT_EQ(game.WhiteCount, 0);
-    EXPECT_EQ(game.BlackCount, 0);
-    EXPECT_EQ(game.SideToMove, 0);
-    EXPECT_TRUE(game.isConsistent());
+    EXPECT_EQ(game.state().WhiteCount, 0);
+    EXPECT_EQ(game.state().BlackCount, 0);
+    EXPECT_EQ(game.state().SideToMove, Side::Black);
+    EXPECT_TRUE(game.state().isConsistent());
 }
 
 TEST_F(NewGameTest, StartingNumberIsIntegerPartOfFourRPlusTwo) {
@@ -59,8 +59,8 @@ TEST_F(NewGameTest, StartingNumberIsIntegerPartOfFourRPlusTwo) {
         // Same value for both sides, so white begins.
         random.push({c.r, c.r});
         game.ThrowDice();
-        EXPECT_EQ(state(), freshState(c.number, c.number, White));
-        EXPECT_TRUE(game.isConsistent());
+        EXPECT_EQ(state(), freshState(c.number, c.number, Side::White));
+        EXPECT_TRUE(game.state().isConsistent());
     }
 }
 
@@ -68,26 +68,26 @@ TEST_F(NewGameTest, WhiteNumberIsDrawnBeforeBlack) {
     random.push({0.0, 0.75});
     game.ThrowDice();
     EXPECT_EQ(random.drawn(), 2u);
-    EXPECT_EQ(game.WhiteDice[1], startingDie(2, at("G1")));
-    EXPECT_EQ(game.BlackDice[1], startingDie(5, at("A7")));
+    EXPECT_EQ(game.state().WhiteDice[1], startingDie(2, at("G1")));
+    EXPECT_EQ(game.state().BlackDice[1], startingDie(5, at("A7")));
 }
 
 TEST_F(NewGameTest, BlackBeginsOnlyWithAStrictlyGreaterNumber) {
     struct Case {
         int white;
         int black;
-        std::int16_t begins;
+        Side begins;
     };
     const Case cases[] = {
-        {2, 2, White}, {3, 3, White}, {5, 5, White}, {3, 2, White},
-        {5, 4, White}, {2, 3, Black}, {4, 5, Black}, {2, 5, Black},
+        {2, 2, Side::White}, {3, 3, Side::White}, {5, 5, Side::White}, {3, 2, Side::White},
+        {5, 4, Side::White}, {2, 3, Side::Black}, {4, 5, Side::Black}, {2, 5, Side::Black},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "white " << c.white << ", black " << c.black);
         log.clear();
         random.push({(c.white - 2) / 4.0, (c.black - 2) / 4.0});
         game.ThrowDice();
-        EXPECT_EQ(game.SideToMove, c.begins);
+        EXPECT_EQ(game.state().SideToMove, c.begins);
         // One indicator update and nothing else: the caller redraws.
         EXPECT_EQ(log, EventLog{sideShown(c.begins)});
     }
@@ -103,10 +103,10 @@ TEST_F(NewGameTest, NewGameMidGameLeavesExactlyAFreshState) {
                     "..... ..... ..... ..... W6542 ..... .....",
                     "..... ..... ..... ..... ..... ..... W1245",
                 }),
-                Black);
+                Side::Black);
     random.push({0.3, 0.1});
     game.ThrowDice();
-    EXPECT_EQ(state(), freshState(3, 2, White));
+    EXPECT_EQ(state(), freshState(3, 2, Side::White));
 }
 
 TEST_F(NewGameTest, AddDieAppendsACopyOnTheGivenNode) {
@@ -117,13 +117,13 @@ TEST_F(NewGameTest, AddDieAppendsACopyOnTheGivenNode) {
     GameState expected = state();
     log.clear();
 
-    game.AddDie(given, 1, 1, Black);
+    game.AddDie(given, 1, 1, Side::Black);
 
-    appendDie(expected, Black, die(1, 4, 5, 3, 2, at("A1")));
+    appendDie(expected, Side::Black, die(1, 4, 5, 3, 2, at("A1")));
     EXPECT_EQ(state(), expected);
-    EXPECT_EQ(game.BlackCount, 2);
-    EXPECT_EQ(game.Board(1, 1), Black);
-    EXPECT_EQ(game.BlackDice[2], die(1, 4, 5, 3, 2, at("A1")));
+    EXPECT_EQ(game.state().BlackCount, 2);
+    EXPECT_EQ(game.state().Board(1, 1), cellOf(Side::Black));
+    EXPECT_EQ(game.state().BlackDice[2], die(1, 4, 5, 3, 2, at("A1")));
     EXPECT_EQ(given, before);
     EXPECT_TRUE(log.empty()) << "AddDie neither draws nor shows anything";
 }
@@ -133,32 +133,32 @@ TEST_F(NewGameTest, AddDieTakesTheFirstFreeSlotInOrderOfAdding) {
     game.ThrowDice();
     const Die first = die(3, 1, 5, 6, 2);
     const Die second = die(6, 2, 3, 5, 4);
-    game.AddDie(first, 4, 4, White);
-    game.AddDie(second, 2, 6, White);
-    game.AddDie(second, 5, 2, Black);
+    game.AddDie(first, 4, 4, Side::White);
+    game.AddDie(second, 2, 6, Side::White);
+    game.AddDie(second, 5, 2, Side::Black);
 
-    EXPECT_EQ(game.WhiteCount, 3);
-    EXPECT_EQ(game.WhiteDice[1], startingDie(4, at("G1")));
-    EXPECT_EQ(game.WhiteDice[2], die(3, 1, 5, 6, 2, Node{4, 4}));
-    EXPECT_EQ(game.WhiteDice[3], die(6, 2, 3, 5, 4, Node{2, 6}));
-    EXPECT_EQ(game.WhiteDice[4], Die{});
-    EXPECT_EQ(game.BlackCount, 2);
-    EXPECT_EQ(game.BlackDice[2], die(6, 2, 3, 5, 4, Node{5, 2}));
-    EXPECT_EQ(game.Board(2, 6), White);
-    EXPECT_EQ(game.Board(5, 2), Black);
-    EXPECT_EQ(game.SideToMove, White) << "AddDie leaves the turn alone";
-    EXPECT_TRUE(game.isConsistent());
+    EXPECT_EQ(game.state().WhiteCount, 3);
+    EXPECT_EQ(game.state().WhiteDice[1], startingDie(4, at("G1")));
+    EXPECT_EQ(game.state().WhiteDice[2], die(3, 1, 5, 6, 2, Node{4, 4}));
+    EXPECT_EQ(game.state().WhiteDice[3], die(6, 2, 3, 5, 4, Node{2, 6}));
+    EXPECT_EQ(game.state().WhiteDice[4], Die{});
+    EXPECT_EQ(game.state().BlackCount, 2);
+    EXPECT_EQ(game.state().BlackDice[2], die(6, 2, 3, 5, 4, Node{5, 2}));
+    EXPECT_EQ(game.state().Board(2, 6), cellOf(Side::White));
+    EXPECT_EQ(game.state().Board(5, 2), cellOf(Side::Black));
+    EXPECT_EQ(game.state().SideToMove, Side::White) << "AddDie leaves the turn alone";
+    EXPECT_TRUE(game.state().isConsistent());
 }
 
 TEST_F(NewGameTest, AddDieOnASideHoldingSevenChangesNothing) {
     setPosition(whiteHoldsSeven());
-    ASSERT_EQ(game.WhiteCount, 7);
+    ASSERT_EQ(game.state().WhiteCount, 7);
     const GameState before = state();
 
-    game.AddDie(die(1, 5, 3, 2, 4), 7, 7, White);
+    game.AddDie(die(1, 5, 3, 2, 4), 7, 7, Side::White);
 
     EXPECT_EQ(state(), before);
-    EXPECT_TRUE(game.isConsistent());
+    EXPECT_TRUE(game.state().isConsistent());
 }
 
 } // namespace

@@ -24,11 +24,11 @@ TEST(NotationTest, TokensBecomeDiceInReadingOrder) {
     const GameState& s = *parsed;
 
     GameState expected;
-    appendDie(expected, Black, die(1, 5, 3, 2, 4, at("A7")));
-    appendDie(expected, White, die(6, 5, 4, 2, 3, at("C5")));
-    appendDie(expected, Black, die(3, 1, 5, 6, 2, at("E2")));
-    appendDie(expected, White, die(1, 4, 5, 3, 2, at("G1")));
-    expected.SideToMove = White;
+    appendDie(expected, Side::Black, die(1, 5, 3, 2, 4, at("A7")));
+    appendDie(expected, Side::White, die(6, 5, 4, 2, 3, at("C5")));
+    appendDie(expected, Side::Black, die(3, 1, 5, 6, 2, at("E2")));
+    appendDie(expected, Side::White, die(1, 4, 5, 3, 2, at("G1")));
+    expected.SideToMove = Side::White;
     EXPECT_EQ(s, expected);
     EXPECT_TRUE(s.isConsistent());
 }

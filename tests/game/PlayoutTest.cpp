@@ -24,11 +24,11 @@ constexpr int CallsPerSeed = 15000;
 constexpr int CallsWithoutAMoveBeforeANewGame = 200;
 
 bool isDirection(Face face) {
-    return std::find(Directions.begin(), Directions.end(), face) != Directions.end();
+    return std::find(RulesOrder.begin(), RulesOrder.end(), face) != RulesOrder.end();
 }
 
 bool isBlocked(const GameState& s, const Die& d) {
-    for (Face face : Directions) {
+    for (Face face : RulesOrder) {
         if (s.Board[walkedTarget(d, face)] == Empty) {
             return false;
         }
@@ -60,7 +60,7 @@ public:
             if (step == 0 || below(500) == 0 || sinceLastMove >= CallsWithoutAMoveBeforeANewGame) {
                 newGame();
                 sinceLastMove = 0;
-                if (!check(m_game.isConsistent(&m_why), step, "new game inconsistent")) {
+                if (!check(m_game.state().isConsistent(&m_why), step, "new game inconsistent")) {
                     return false;
                 }
             }
@@ -92,13 +92,13 @@ private:
         // Half the games start crowded, where dice get blocked and exchanged.
         if (below(2) == 0) {
             for (int extra = below(13); extra > 0; --extra) {
-                const std::int16_t side = static_cast<std::int16_t>(below(2));
+                const Side side = static_cast<Side>(below(2));
                 const Node n{static_cast<std::int16_t>(1 + below(7)),
                              static_cast<std::int16_t>(1 + below(7))};
-                if (m_game.count(side) < SlotsPerSide && m_game.Board[n] == Empty) {
-                    Die d = m_game.WhiteDice[1];
+                if (m_game.state().count(side) < SlotsPerSide && m_game.state().Board[n] == Empty) {
+                    Die d = m_game.state().WhiteDice[1];
                     for (int turns = below(8); turns > 0; --turns) {
-                        Game::TurnDie(d, Directions[below(5)]);
+                        GameState::TurnDie(d, RulesOrder[below(5)]);
                     }
                     m_game.AddDie(d, n.column, n.row, side);
                 }
@@ -128,11 +128,11 @@ private:
         Choice c{};
         c.face = faces[below(4) == 0 ? below(8) : below(5)];
         const int kind = below(20);
-        const std::int16_t mover = m_game.SideToMove;
-        const std::int16_t side = kind < 3 ? static_cast<std::int16_t>(1 - mover) : mover;
-        if (kind < 15 && m_game.count(side) > 0) {
+        const Side mover = m_game.state().SideToMove;
+        const Side side = kind < 3 ? opponent(mover) : mover;
+        if (kind < 15 && m_game.state().count(side) > 0) {
             // A die of the side to move, or (kinds 0-2) of the opponent.
-            const Node n = m_game.dice(side)[1 + below(m_game.count(side))].Pos;
+            const Node n = m_game.state().dice(side)[1 + below(m_game.state().count(side))].Pos;
             c.column = n.column;
             c.row = n.row;
         } else if (kind < 19) {
@@ -150,7 +150,7 @@ private:
 
     // Plays one call and checks it; returns whether the move was carried out.
     bool play(const Choice& c, int step) {
-        m_before = m_game;
+        m_before = m_game.state();
         const GameState& before = m_before;
         m_dialogs.shown.clear();
         const int redraws = m_view.redraws;
@@ -160,7 +160,7 @@ private:
 
         m_call = c;
         m_haveCall = true;
-        const GameState& after = m_game;
+        const GameState& after = m_game.state();
         if (!check(after.isConsistent(&m_why), step, "inconsistent state")) {
             return false;
         }
@@ -178,7 +178,7 @@ private:
             const std::int16_t v = before.Board(c.column, c.row);
             if (v == Empty) {
                 refusal = NoDieHere;
-            } else if (v != before.SideToMove) {
+            } else if (v != cellOf(before.SideToMove)) {
                 refusal = NotYourTurn;
             } else if (!isDirection(*c.face) ||
                        before.Board[walkedTarget(dieOn(before, {c.column, c.row}).value(),
@@ -203,13 +203,13 @@ private:
                    "the die did not land where its walk ends, rolled that way")) {
             return false;
         }
-        const std::int16_t moved = before.SideToMove;
+        const Side moved = before.SideToMove;
         const int diceBefore = before.WhiteCount + before.BlackCount;
         const int diceAfter = after.WhiteCount + after.BlackCount;
         const auto questions =
             std::count_if(m_dialogs.shown.begin(), m_dialogs.shown.end(), isQuestion);
         const bool newDieExpected = questions == 1 && diceAfter == diceBefore + 1;
-        if (!check(after.SideToMove == 1 - moved, step, "turn not passed") ||
+        if (!check(after.SideToMove == opponent(moved), step, "turn not passed") ||
             !check(m_view.sidesShown.size() == sides + 1 &&
                        m_view.sidesShown.back() == after.SideToMove,
                    step, "turn indicator not set once to the new side") ||
@@ -256,11 +256,11 @@ private:
             } else {
                 report << "no face";
             }
-            report << ") with " << (m_before.SideToMove == White ? "white" : "black")
+            report << ") with " << (m_before.SideToMove == Side::White ? "white" : "black")
                    << " to move on\n"
                    << formatPosition(m_before);
         }
-        report << "\nafterwards:\n" << formatPosition(m_game) << "\nboxes:";
+        report << "\nafterwards:\n" << formatPosition(m_game.state()) << "\nboxes:";
         for (const std::string& m : m_dialogs.shown) {
             report << "\n  " << m;
         }

@@ -33,8 +33,8 @@ namespace tarvok::test {
 inline std::string redraw() {
     return "RedrawBoard";
 }
-inline std::string sideShown(std::int16_t side) {
-    return "ShowSideToMove " + std::to_string(side);
+inline std::string sideShown(Side side) {
+    return "ShowSideToMove " + std::to_string(cellOf(side));
 }
 
 class RecordingView : public GameView {
@@ -48,7 +48,7 @@ public:
             m_log->push_back(redraw());
         }
     }
-    void ShowSideToMove(std::int16_t side) override {
+    void ShowSideToMove(Side side) override {
         sidesShown.push_back(side);
         if (m_log) {
             m_log->push_back(sideShown(side));
@@ -56,7 +56,7 @@ public:
     }
 
     int redraws = 0;
-    std::vector<std::int16_t> sidesShown;
+    std::vector<Side> sidesShown;
 
 private:
     EventLog* m_log;
@@ -84,22 +84,23 @@ inline Die die(std::int16_t top, std::int16_t north, std::int16_t east, std::int
 }
 
 // Appends a die to a side's list by hand, for building expected states.
-inline void appendDie(GameState& state, std::int16_t side, Die d) {
+inline void appendDie(GameState& state, Side side, Die d) {
     state.dice(side)[++state.count(side)] = d;
-    state.Board[d.Pos] = side;
+    state.Board[d.Pos] = cellOf(side);
 }
 
 // The position the text shows, with side to move and each side's dice in
 // the slots named, in order: {"A2", "C6"} puts the die on A2 in slot 1 and
 // the one on C6 in slot 2. Every die of the text is named once.
-inline GameState arranged(std::string_view text, std::int16_t side,
+inline GameState arranged(std::string_view text, Side side,
                           std::initializer_list<std::string_view> whites,
                           std::initializer_list<std::string_view> blacks) {
     std::optional<GameState> parsed = parsePosition(text);
     EXPECT_TRUE(parsed.has_value()) << "Bad position:\n" << text;
     GameState state = parsed.value_or(GameState{});
     state.SideToMove = side;
-    for (const auto& [listSide, names] : {std::pair{White, whites}, std::pair{Black, blacks}}) {
+    for (const auto& [listSide, names] :
+         {std::pair{Side::White, whites}, std::pair{Side::Black, blacks}}) {
         EXPECT_EQ(static_cast<std::size_t>(state.count(listSide)), names.size())
             << "every die of the text is named once\n"
             << text;
@@ -123,18 +124,28 @@ protected:
             << dialogs.answers.size() << " queued answer(s) were never asked for";
     }
 
-    // Replaces the whole state; the side to move is White unless given.
-    void setPosition(std::string_view text, std::int16_t side = White) {
+    // Replaces the whole state; the side to move is white unless given.
+    void setPosition(std::string_view text, Side side = Side::White) {
         std::optional<GameState> parsed = parsePosition(text);
         ASSERT_TRUE(parsed.has_value()) << "Bad position:\n" << text;
-        state() = *parsed;
-        game.SideToMove = side;
+        parsed->SideToMove = side;
+        setPosition(*parsed);
+    }
+    // The same for a position set up by hand.
+    void setPosition(const GameState& position) {
         std::string why;
-        ASSERT_TRUE(game.isConsistent(&why)) << why << "\n" << text;
+        ASSERT_TRUE(position.isConsistent(&why)) << why << "\n" << formatPosition(position);
+        ASSERT_TRUE(game.setPosition(position));
     }
 
-    GameState& state() { return game; }
-    const GameState& state() const { return game; }
+    // The same position with the other side to move.
+    void setSideToMove(Side side) {
+        GameState position = state();
+        position.SideToMove = side;
+        setPosition(position);
+    }
+
+    const GameState& state() const { return game.state(); }
 
     EventLog log;
     RecordingView view{&log};

@@ -7,7 +7,7 @@
 #error "this file tests the build without asserts"
 #endif
 
-#include "game/Game.h"
+#include "game/GameState.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,11 @@ namespace {
 
 TEST(UncheckedIndexTest, BoardOutsideItsNodesReadsEmptyAndKeepsNoWrite) {
     BoardTable board;
-    board(4, 4) = White;
+    board(4, 4) = cellOf(Side::White);
     const BoardTable before = board;
     const Node outside[] = {{0, 0}, {0, 1}, {1, 0}, {8, 1}, {1, 8}, {-1, 4}, {4, 32767}};
     for (const Node n : outside) {
-        board[n] = Black;
+        board[n] = cellOf(Side::Black);
         EXPECT_EQ(board[n], Empty) << n.column << ", " << n.row;
         EXPECT_EQ(std::as_const(board)[n], Empty);
         EXPECT_EQ(board, before);

@@ -38,11 +38,13 @@ TEST(InstalledLauncher, ShowsAnIconInstalledAtEverySize) {
     const QString icon = launcherValue(QStringLiteral("Icon"));
     ASSERT_FALSE(icon.isEmpty());
     const QString themed = Root + QStringLiteral("/share/icons/hicolor/");
-    EXPECT_TRUE(QFileInfo::exists(themed + QStringLiteral("scalable/apps/") + icon + QStringLiteral(".svg")))
+    EXPECT_TRUE(QFileInfo::exists(themed + QStringLiteral("scalable/apps/") + icon +
+                                  QStringLiteral(".svg")))
         << "Icon=" << icon.toStdString();
     for (const int size : {TARVOK_DRAWN_SIZES}) {
         SCOPED_TRACE(size);
-        QImageReader reader(themed + QStringLiteral("%1x%1/apps/").arg(size) + icon + QStringLiteral(".png"));
+        QImageReader reader(themed + QStringLiteral("%1x%1/apps/").arg(size) + icon +
+                            QStringLiteral(".png"));
         const QImage picture = reader.read();
         ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
         EXPECT_EQ(picture.width(), size);

@@ -6,7 +6,7 @@
 #include "RunProgram.h"
 #include "XServer.h"
 
-#include "ui/WindowSystem.h"
+#include "app/WindowSystem.h"
 
 #include <QDir>
 #include <QFile>

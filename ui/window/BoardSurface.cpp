@@ -1,0 +1,255 @@
+#include "window/BoardSurface.h"
+
+#include "board/Grid.h"
+#include "paint/FocusRing.h"
+#include "window/BoardKeys.h"
+#include "window/GameSession.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tarvok {
+
+namespace {
+
+// The pixel that holds the point, also at fractional scale factors.
+QPoint pixelAt(QPointF pos) {
+    return {int(std::floor(pos.x())), int(std::floor(pos.y()))};
+}
+
+} // namespace
+
+BoardSurface::BoardSurface(const GameSession& session, QWidget* parent)
+    : QWidget(parent), m_session(session), m_theme(Theme::of(palette())) {
+    // paintEvent covers every pixel it is asked for.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    connect(&session, &GameSession::gameChanged, this, &BoardSurface::followGame);
+    connect(&session, &GameSession::busyChanged, this, qOverload<>(&BoardSurface::updateCursor));
+}
+
+QSize BoardSurface::sizeHint() const {
+    return {grid::ClientWidth, grid::ClientHeight};
+}
+
+FaceHit BoardSurface::faceAt(QPoint pos) const {
+    return faceHitAt(pos.x(), pos.y(), m_drawing.penWidth);
+}
+
+// The palette of the moment: an inactive window's may differ from an
+// active one's, and no change of palette says so.
+const Theme& BoardSurface::currentTheme() {
+    m_theme = Theme::of(palette());
+    return m_theme;
+}
+
+const QImage& BoardSurface::picture() {
+    return m_picture.image(currentTheme(), devicePixelRatioF());
+}
+
+void BoardSurface::clearLayer() {
+    update(m_picture.clear(currentTheme(), devicePixelRatioF()));
+}
+
+void BoardSurface::drawBoxes(std::span<const BoardPicture::Box> boxes) {
+    update(m_picture.draw(boxes, currentTheme(), devicePixelRatioF()));
+}
+
+bool BoardSurface::event(QEvent* event) {
+    // Qt 6.4 tells a widget of its first or a new screen, and so of a new
+    // pixel ratio, only through this internal event.
+    bool newRatio = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    newRatio = newRatio || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    // The picture is made anew at the new ratio when it is next painted.
+    if (newRatio) {
+        update();
+    }
+    return QWidget::event(event);
+}
+
+void BoardSurface::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        m_theme = Theme::of(palette());
+        m_picture.forget();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void BoardSurface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture());
+    for (const QRect& rect : event->region() - BoardPicture::Area) {
+        painter.fillRect(rect, palette().window());
+    }
+    // Over the picture, not in it: the mark goes with the focus, and tells
+    // what Space would do in the position shown, as the pointer does.
+    if (const std::optional<FocusedFace> face = focusedFace()) {
+        const bool moves =
+            m_session.position().whatFaceDoes(face->node, face->face).result == PlayResult::Moves;
+        paintFocusRing(painter, picture(), *face, moves, theme());
+    }
+}
+
+void BoardSurface::updateCursor() {
+    updateCursor(mapFromGlobal(QCursor::pos()));
+}
+
+void BoardSurface::updateCursor(QPoint pos) {
+    const FaceHit hit = faceAt(pos);
+    const bool plays =
+        !m_session.isBusy() && rect().contains(pos) && hit.face &&
+        m_session.position().whatFaceDoes(hit.node, *hit.face).result == PlayResult::Moves;
+    const Qt::CursorShape shape = plays ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    // Pointer moves come often; only a change of shape reaches the platform.
+    if (cursor().shape() != shape) {
+        setCursor(shape);
+    }
+}
+
+// The keyboard on the board.
+
+void BoardSurface::enterFrom(QWidget* from) {
+    m_from = from;
+    m_focus.enter(m_session.position());
+    // Taking the focus marks the face and tells of it.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void BoardSurface::leave() {
+    // A key took the focus there, so the control shows its focus frame, as
+    // after Tab; styles draw it only after a change of focus by keyboard,
+    // and a click on the control before would have hidden it.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (m_from) {
+        m_from->setFocus(Qt::ShortcutFocusReason);
+    } else {
+        focusNextChild();
+    }
+}
+
+std::optional<FocusedFace> BoardSurface::focusedFace() const {
+    return hasFocus() ? m_focus.face() : std::nullopt;
+}
+
+QRect BoardSurface::ringArea() const {
+    const std::optional<FocusedFace> face = m_focus.face();
+    return face ? focusRingArea(*face) : QRect();
+}
+
+void BoardSurface::placeFocus(const std::function<void()>& move) {
+    const QRect before = ringArea();
+    move();
+    // The mark shows only with the focus; a redraw without it repaints no
+    // more than the dice.
+    if (hasFocus()) {
+        update(before | ringArea());
+    }
+}
+
+void BoardSurface::moveFocus(const std::function<void()>& move) {
+    placeFocus(move);
+    if (hasFocus()) {
+        emit faceFocused();
+    }
+}
+
+void BoardSurface::followGame(const MoveRecord* move) {
+    // Once the keyboard has been on the board, it goes to a die of the side
+    // to move. The accessible tree tells of the face once it shows the new
+    // position.
+    if (m_focus.hasEntered()) {
+        placeFocus([&] { m_focus.follow(m_session.position(), move); });
+    }
+}
+
+void BoardSurface::keyPressEvent(QKeyEvent* event) {
+    // The buttons stand on the board: keys they leave alone come here too.
+    const BoardKey* key = hasFocus() ? boardKeyFor(*event) : nullptr;
+    if (!key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const GameState& position = m_session.position();
+    switch (key->action) {
+    case BoardAction::PreviousDie:
+        moveFocus([&] { m_focus.nextDie(position, -1); });
+        break;
+    case BoardAction::NextDie:
+        moveFocus([&] { m_focus.nextDie(position, +1); });
+        break;
+    case BoardAction::FirstDie:
+        moveFocus([&] { m_focus.firstDie(position); });
+        break;
+    case BoardAction::LastDie:
+        moveFocus([&] { m_focus.lastDie(position); });
+        break;
+    case BoardAction::PreviousFace:
+        moveFocus([&] { m_focus.nextFace(-1); });
+        break;
+    case BoardAction::NextFace:
+        moveFocus([&] { m_focus.nextFace(+1); });
+        break;
+    case BoardAction::Play:
+        // Held down, a key would play move after move.
+        if (const std::optional<FocusedFace> face = m_focus.face();
+            face && !event->isAutoRepeat()) {
+            choose({face->node, face->face});
+        }
+        break;
+    case BoardAction::Leave:
+        leave();
+        break;
+    case BoardAction::SayState:
+        emit stateAsked();
+        break;
+    case BoardAction::SayLastResult:
+        emit resultAsked();
+        break;
+    }
+    event->accept();
+}
+
+void BoardSurface::focusInEvent(QFocusEvent* event) {
+    update(ringArea());
+    QWidget::focusInEvent(event);
+    // After the toolkit's own news of the board's focus, so that a screen
+    // reader ends on the face.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                emit faceFocused();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void BoardSurface::focusOutEvent(QFocusEvent* event) {
+    update(ringArea());
+    QWidget::focusOutEvent(event);
+}
+
+void BoardSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    choose(faceAt(pixelAt(event->position())));
+}
+
+void BoardSurface::mouseMoveEvent(QMouseEvent* event) {
+    updateCursor(pixelAt(event->position()));
+    QWidget::mouseMoveEvent(event);
+}
+
+} // namespace tarvok
+
+#include "moc_BoardSurface.cpp"

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "board/BoardFocus.h"
+#include "board/FaceHit.h"
+#include "paint/BoardPicture.h"
+#include "paint/Theme.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace tarvok {
+
+class GameSession;
+
+// The main window's client area: the board's picture and, over it, the
+// ring of the face the keyboard is on. Whatever chooses a face here, a
+// double-click, a key or a screen reader's press, ends in faceChosen; the
+// board follows the session's changes of the game.
+class BoardSurface : public QWidget {
+    Q_OBJECT
+public:
+    // The drawing settings of the window, which the drawing of a die sets
+    // and which stay set; the double-click reads the pen width.
+    struct DrawingSettings {
+        int penWidth = grid::InitialPenWidth;
+        QColor fill;
+        QColor fore;
+    };
+
+    explicit BoardSurface(const GameSession& session, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+    const GameSession& session() const { return m_session; }
+    DrawingSettings& drawing() { return m_drawing; }
+    const DrawingSettings& drawing() const { return m_drawing; }
+    // The colours the board is painted in now.
+    const Theme& theme() const { return m_theme; }
+
+    // The face under a pixel of the client area, at the pen width the
+    // window draws with.
+    FaceHit faceAt(QPoint pos) const;
+    // Chooses a face as a double-click on it would.
+    void choose(FaceHit hit) { emit faceChosen(hit); }
+
+    // The keyboard on the board. Entering gives the board the focus, from
+    // `from`, which gets it back on leaving.
+    void enterFrom(QWidget* from);
+    // The face the keyboard is on, while the board has the focus.
+    std::optional<FocusedFace> focusedFace() const;
+
+    // The drawing layer. Clearing takes every box off the board; boxes are
+    // drawn in order, each over what is there. Each call changes the picture
+    // at once and asks for a repaint of the area it changed only.
+    void clearLayer();
+    void drawBoxes(std::span<const BoardPicture::Box> boxes);
+
+signals:
+    // A face was chosen to play; hit may name none, as beside every face.
+    void faceChosen(tarvok::FaceHit hit);
+    // The focused face changed, or the board took the focus.
+    void faceFocused();
+    // The player asked how the game stands.
+    void stateAsked();
+    // The player asked for the last move's or new game's result again.
+    void resultAsked();
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    const QImage& picture();
+    const Theme& currentTheme();
+    void followGame(const MoveRecord* move);
+    // The pointing hand over a face that plays, the arrow everywhere else
+    // and while a command runs; pos is the pixel under the pointer.
+    void updateCursor();
+    void updateCursor(QPoint pos);
+    // Moves the keyboard's face and repaints the rings, the old and the new.
+    void placeFocus(const std::function<void()>& move);
+    // The same, and tells of the face.
+    void moveFocus(const std::function<void()>& move);
+    QRect ringArea() const;
+    void leave();
+
+    const GameSession& m_session;
+    Theme m_theme;
+    DrawingSettings m_drawing;
+    BoardPicture m_picture;
+    BoardFocus m_focus;
+    QPointer<QWidget> m_from; // the control the keyboard goes back to
+};
+
+} // namespace tarvok
