@@ -2,8 +2,10 @@
 
 #include "game/GameState.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace tarvok {
 
@@ -66,5 +68,93 @@ private:
     // For each side, the node of its die the keyboard was last on.
     std::array<std::optional<Node>, 2> m_lastOn;
 };
+
+namespace detail {
+
+inline int wrap(int index, int count) {
+    return ((index % count) + count) % count;
+}
+
+inline std::vector<Node> diceInOrder(const GameState& position) {
+    std::vector<Node> nodes;
+    forEachDieInReadingOrder(position,
+                             [&nodes](Side, const Die& die) { nodes.push_back(die.Pos); });
+    return nodes;
+}
+
+} // namespace detail
+
+inline void BoardFocus::onDie(const GameState& position, Node node) {
+    m_face = FocusedFace{node, m_face ? m_face->face : ScreenRound.front()};
+    if (const std::optional<Side> side = position.Board.sideAt(node)) {
+        lastOn(*side) = node;
+    }
+}
+
+inline void BoardFocus::enter(const GameState& position) {
+    m_entered = true;
+    follow(position, nullptr);
+}
+
+inline void BoardFocus::follow(const GameState& position, const MoveRecord* move) {
+    if (move && lastOn(move->side) == move->from) {
+        lastOn(move->side) = move->to();
+    }
+    const Side side = position.SideToMove;
+    const std::optional<Node> last = lastOn(side);
+    if (last && position.Board.sideAt(*last) == side) {
+        onDie(position, *last);
+        return;
+    }
+    std::optional<Node> first;
+    std::optional<Node> firstOfSide;
+    forEachDieInReadingOrder(position, [&](Side dieSide, const Die& die) {
+        if (!first) {
+            first = die.Pos;
+        }
+        if (!firstOfSide && dieSide == side) {
+            firstOfSide = die.Pos;
+        }
+    });
+    if (const std::optional<Node> node = firstOfSide ? firstOfSide : first) {
+        onDie(position, *node);
+    } else {
+        m_face.reset();
+    }
+}
+
+inline void BoardFocus::nextDie(const GameState& position, int step) {
+    const std::vector<Node> nodes = detail::diceInOrder(position);
+    if (nodes.empty()) {
+        m_face.reset();
+        return;
+    }
+    const auto at = m_face ? std::find(nodes.begin(), nodes.end(), m_face->node) : nodes.end();
+    const int index = at == nodes.end() ? (step > 0 ? -1 : 0) : int(at - nodes.begin());
+    onDie(position, nodes[detail::wrap(index + step, int(nodes.size()))]);
+}
+
+inline void BoardFocus::nextFace(int step) {
+    if (!m_face) {
+        return;
+    }
+    const auto at = std::find(ScreenRound.begin(), ScreenRound.end(), m_face->face);
+    const int index = int(at - ScreenRound.begin());
+    m_face->face = ScreenRound[detail::wrap(index + step, int(ScreenRound.size()))];
+}
+
+inline void BoardFocus::firstDie(const GameState& position) {
+    const std::vector<Node> nodes = detail::diceInOrder(position);
+    if (!nodes.empty()) {
+        onDie(position, nodes.front());
+    }
+}
+
+inline void BoardFocus::lastDie(const GameState& position) {
+    const std::vector<Node> nodes = detail::diceInOrder(position);
+    if (!nodes.empty()) {
+        onDie(position, nodes.back());
+    }
+}
 
 } // namespace tarvok

@@ -4,8 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
-
-class QPalette;
+#include <QPalette>
 
 namespace tarvok {
 
@@ -37,5 +36,32 @@ struct Theme {
 
     static Theme of(const QPalette& palette);
 };
+
+namespace detail {
+
+// Entries 0 and 7 of the standard sixteen colours, and white.
+inline const QColor Black(0, 0, 0);
+inline const QColor LightGrey(192, 192, 192);
+inline const QColor White(255, 255, 255);
+
+} // namespace detail
+
+inline Theme Theme::of(const QPalette& palette) {
+    Theme theme;
+    theme.ground = palette.window();
+    theme.lines = palette.color(QPalette::WindowText);
+    theme.faceOutline = detail::Black;
+    theme.whiteDieFill = detail::LightGrey;
+    theme.whiteDiePips = detail::Black;
+    theme.blackDieFill = detail::Black;
+    theme.blackDiePips = detail::LightGrey;
+    theme.blackMarkFill = detail::Black;
+    theme.blackMarkBorder = theme.lines;
+    theme.whiteMarkFill = detail::White;
+    theme.whiteMarkBorder = detail::Black;
+    theme.ringDark = QColor(0, 96, 192);
+    theme.ringLight = detail::White;
+    return theme;
+}
 
 } // namespace tarvok
