@@ -80,15 +80,20 @@ monkey: build
 
 # The unity build compiles a target's sources as one: a source that misses
 # an include another of its batch makes would build there and nowhere else.
+# The rules and the board's grid build and pass their tests without Qt.
 FILES_BUILD ?= build-files
+NOQT_BUILD ?= build-without-qt
 check-sources:
 	@scripts/install-deps --check
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 	cmake -S . -B $(FILES_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=OFF
 	cmake --build $(FILES_BUILD) -j $(JOBS)
+	cmake -S . -B $(NOQT_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOK_WITH_QT=OFF
+	cmake --build $(NOQT_BUILD) -j $(JOBS)
+	ctest --test-dir $(NOQT_BUILD) --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(FILES_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(FILES_BUILD) $(NOQT_BUILD)
 
 # Built from a clean copy of the committed tree: nothing uncommitted or
 # built here goes into the package. dpkg-buildpackage leaves the .deb and

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QLabel>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+class QLabel;
 
 namespace tarvok {
 
