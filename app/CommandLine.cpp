@@ -158,8 +158,10 @@ std::string platformsFromEnvironment() {
 
 // One reader's pass over the arguments left, as Qt's own loop goes: what it
 // knows it takes out, with its value. The platform reader also follows
-// -platform, which decides whether the X11 aliases count.
-void read(Reader reader, std::vector<Argument*>& left, std::string& platforms) {
+// -platform, which decides whether the X11 aliases count; the X11 reader
+// gives the value of -display to display, if asked.
+void read(Reader reader, std::vector<Argument*>& left, std::string& platforms,
+          std::optional<std::string>* display = nullptr) {
     std::vector<Argument*> kept;
     for (std::size_t i = 0; i < left.size(); ++i) {
         Argument& argument = *left[i];
@@ -189,6 +191,8 @@ void read(Reader reader, std::vector<Argument*>& left, std::string& platforms) {
             value.takenByQt = true;
             if (taking->name == "platform") {
                 platforms = std::string(value.text);
+            } else if (taking->name == "display" && display) {
+                *display = std::string(value.text);
             }
         }
     }
@@ -392,6 +396,21 @@ std::optional<int> answer(const Verdict& verdict) {
 }
 
 } // namespace
+
+WindowSystemAsked windowSystemAsked(int argc, const char* const* argv) {
+    std::vector<Argument> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.push_back({argv[i]});
+    }
+    std::vector<Argument*> left;
+    for (Argument& argument : arguments) {
+        left.push_back(&argument);
+    }
+    WindowSystemAsked asked{platformsFromEnvironment(), std::nullopt};
+    read(Reader::Platform, left, asked.platforms);
+    read(Reader::X11, left, asked.platforms, &asked.display);
+    return asked;
+}
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv, QtOptions qtOptions) {
     std::vector<Argument> arguments;

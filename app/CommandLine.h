@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace tarvok {
 
@@ -22,5 +23,15 @@ enum class QtOptions { Present, TakenOut };
 // starts, does it wait: the second call, once Qt has taken out what it
 // knows, decides.
 std::optional<int> answerCommandLine(int argc, const char* const* argv, QtOptions qtOptions);
+
+// What the environment and the line ask of the window system, read as Qt
+// 6.4 will: the platforms Qt tries, in order, each perhaps with its options
+// ("xcb;wayland"), and the X server that -display names, if the line names
+// one (read as if X11 were the platform that starts).
+struct WindowSystemAsked {
+    std::string platforms;
+    std::optional<std::string> display;
+};
+WindowSystemAsked windowSystemAsked(int argc, const char* const* argv);
 
 } // namespace tarvok

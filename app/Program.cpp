@@ -3,6 +3,8 @@
 #include "app/AppIcon.h"
 #include "app/CommandLine.h"
 #include "app/Run.h"
+#include "app/ScreenFit.h"
+#include "app/WindowSystem.h"
 #include "window/Accessibility.h"
 
 #include <QApplication>
@@ -69,14 +71,17 @@ Program::Program() : m_form(m_dialogs) {
     // Reading the SVG icon loads Qt's SVG plugin, a few milliseconds the
     // first frame need not wait for: no window shows the icon before then.
     new AfterFirstPaint(m_form.centralWidget(), setIcon);
+    keepWholeOnScreen(m_form);
     m_form.show();
 }
 
 int runProgram(int argc, char* argv[]) {
+    // First: the command line is read as Qt will read it, platforms and all.
+    prepareWindowSystem();
     if (const auto status = answerCommandLine(argc, argv, QtOptions::Present)) {
         return *status;
     }
-    QApplication app(argc, argv);
+    const auto application = connectToWindowSystem(argc, argv);
     if (const auto status = answerCommandLine(argc, argv, QtOptions::TakenOut)) {
         return *status;
     }

@@ -285,17 +285,19 @@ TEST(CommandLineAnswers, HelpAndVersionInGermanWithoutADisplay) {
     }
 }
 
-// Where Qt tries Wayland before X11, only the platform that starts knows
-// whether X11's options are taken: the first reading leaves such a line to
-// Qt. Here Wayland is not there, and X11 takes -nograb.
+// Where Qt tries Wayland before X11 (the user's choice: the game puts X11
+// first where there is one), only the platform that starts knows whether
+// X11's options are taken: the first reading leaves such a line to Qt.
+// Here Wayland is not there, and X11 takes -nograb.
 TEST(CommandLineAnswers, LeavesToQtWhatOnlyThePlatformItFindsCanJudge) {
     ASSERT_FALSE(xDisplay().empty()) << "no X server";
-    const std::string noWayland = "WAYLAND_DISPLAY=tarvok-test-no-such-display";
-    const Outcome run = runProgram(Program, {"-nograb"}, joined(onX11(), {noWayland}));
+    const std::vector<std::string> noWayland = {"WAYLAND_DISPLAY=tarvok-test-no-such-display",
+                                                "QT_QPA_PLATFORM=wayland;xcb"};
+    const Outcome run = runProgram(Program, {"-nograb"}, joined(onX11(), noWayland));
     EXPECT_TRUE(run.windowPainted) << run.err;
 
     // Refused on either platform: refused before Qt looks for one.
-    const Outcome refused = runProgram(Program, {"--version", "-nograb", "-x"}, {noWayland});
+    const Outcome refused = runProgram(Program, {"--version", "-nograb", "-x"}, noWayland);
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.err, "tarvok: unbekannte Option „-x“. tarvok --help zeigt die Optionen.\n");
 }

@@ -75,8 +75,18 @@ inline Outcome runProgram(const std::string& program, const std::vector<std::str
     constexpr auto Timeout = std::chrono::seconds(30); // the sanitized build starts slowly
     QTemporaryDir runtime; // spares the output Qt's warning about a missing one
     std::vector<std::string> variables = environmentWithout(environment);
-    variables.push_back("XDG_RUNTIME_DIR=" + runtime.path().toStdString());
-    variables.push_back("QT_LOGGING_RULES=*=false\nqt.widgets.painting=true");
+    // Unless given: a test may want more of Qt's log, or a runtime folder
+    // that a compositor shares.
+    for (const std::string& fallback :
+         {"XDG_RUNTIME_DIR=" + runtime.path().toStdString(),
+          std::string("QT_LOGGING_RULES=*=false\nqt.widgets.painting=true")}) {
+        const std::string name = fallback.substr(0, fallback.find('=') + 1);
+        if (std::none_of(environment.begin(), environment.end(), [&](const std::string& given) {
+                return given.substr(0, name.size()) == name;
+            })) {
+            variables.push_back(fallback);
+        }
+    }
 
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) {

@@ -3,6 +3,7 @@
 #include "board/Grid.h"
 #include "paint/Theme.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -52,8 +53,10 @@ public:
     // that changed.
     QRect draw(std::span<const Box> boxes, const Theme& theme, qreal ratio);
 
-    // The image at the device pixel ratio given, made anew from the board
-    // and the boxes when there is none at that ratio.
+    // The image at the device pixel ratio given, in the theme's colours,
+    // made anew from the board and the boxes when it has another ratio or
+    // other colours: a window that turns active or inactive shows its window
+    // text in another colour on some styles (Adwaita's).
     const QImage& image(const Theme& theme, qreal ratio);
     // Forgets the image, to be made anew at its next use: after a change
     // of the colours.
@@ -64,6 +67,10 @@ private:
     // m_image, kept to make it anew at another ratio or in other colours.
     std::vector<Box> m_boxes;
     QImage m_image;
+    // The colours m_image has of those the palette gives: its ground and its
+    // lines (the black mark's border with them).
+    QBrush m_ground;
+    QColor m_lines;
 };
 
 namespace detail {
@@ -164,9 +171,12 @@ inline void paintMarks(QPainter& painter, const Theme& theme) {
 } // namespace detail
 
 inline const QImage& BoardPicture::image(const Theme& theme, qreal ratio) {
-    if (!m_image.isNull() && m_image.devicePixelRatio() == ratio) {
+    if (!m_image.isNull() && m_image.devicePixelRatio() == ratio && m_ground == theme.ground &&
+        m_lines == theme.lines) {
         return m_image;
     }
+    m_ground = theme.ground;
+    m_lines = theme.lines;
     m_image = QImage(QSize(std::ceil(Area.width() * ratio), std::ceil(Area.height() * ratio)),
                      QImage::Format_RGB32);
     m_image.setDevicePixelRatio(ratio);

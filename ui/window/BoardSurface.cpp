@@ -41,16 +41,23 @@ FaceHit BoardSurface::faceAt(QPoint pos) const {
     return faceHitAt(pos.x(), pos.y(), m_drawing.penWidth);
 }
 
+// The palette of the moment: an inactive window's may differ from an
+// active one's, and no change of palette says so.
+const Theme& BoardSurface::currentTheme() {
+    m_theme = Theme::of(palette());
+    return m_theme;
+}
+
 const QImage& BoardSurface::picture() {
-    return m_picture.image(theme(), devicePixelRatioF());
+    return m_picture.image(currentTheme(), devicePixelRatioF());
 }
 
 void BoardSurface::clearLayer() {
-    update(m_picture.clear(theme(), devicePixelRatioF()));
+    update(m_picture.clear(currentTheme(), devicePixelRatioF()));
 }
 
 void BoardSurface::drawBoxes(std::span<const BoardPicture::Box> boxes) {
-    update(m_picture.draw(boxes, theme(), devicePixelRatioF()));
+    update(m_picture.draw(boxes, currentTheme(), devicePixelRatioF()));
 }
 
 bool BoardSurface::event(QEvent* event) {

@@ -84,6 +84,7 @@ protected:
 
 private:
     const QImage& picture();
+    const Theme& currentTheme();
     void followGame(const MoveRecord* move);
     // The pointing hand over a face that plays, the arrow everywhere else
     // and while a command runs; pos is the pixel under the pointer.

@@ -4,6 +4,7 @@
 #include "rules/Form2.h"
 #include "window/Announcer.h"
 #include "window/BoardSurface.h"
+#include "window/ButtonCaptions.h"
 #include "window/ButtonKeys.h"
 #include "window/Controls.h"
 #include "window/TurnIndicator.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace tarvok {
 
@@ -88,6 +90,7 @@ void Form1::createControls() {
         int top;
         void (Form1::*click)();
     };
+    std::vector<QPushButton*> buttons;
     for (const Button& b : {Button{"New", "&Neues Spiel", 144, &Form1::New_Click},
                             Button{"Move", "Computer-&Zug", 200, &Form1::Move_Click},
                             Button{"Exit", "&Ende", 256, &Form1::Exit_Click}}) {
@@ -95,7 +98,9 @@ void Form1::createControls() {
                              b.top, 105, 41);
         m_buttonKeys->watch(button);
         connect(button, &QPushButton::clicked, this, b.click);
+        buttons.push_back(button);
     }
+    fitCaptions(buttons);
 
     m_turnIndicator = std::make_unique<TurnIndicator>(m_surface);
     findChild<QPushButton*>(QStringLiteral("New"))->setFocus();
