@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace tarvok {
 
@@ -95,9 +96,11 @@ private:
 
 } // namespace
 
-void fitCaptions(const std::vector<QPushButton*>& buttons) {
-    if (!buttons.empty()) {
-        new CaptionFitting(buttons);
+void fitCaptions(QWidget* parent) {
+    const QList<QPushButton*> found =
+        parent->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    if (!found.isEmpty()) {
+        new CaptionFitting({found.begin(), found.end()});
     }
 }
 

@@ -7,7 +7,6 @@
 #include "window/ButtonCaptions.h"
 #include "window/ButtonKeys.h"
 #include "window/Controls.h"
-#include "window/TurnIndicator.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -18,7 +17,6 @@
 
 #include <array>
 #include <utility>
-#include <vector>
 
 namespace tarvok {
 
@@ -45,8 +43,6 @@ Form1::Form1(Dialogs& dialogs, RandomSource random, QWidget* parent)
     Form_Load();
 }
 
-Form1::~Form1() = default;
-
 void Form1::placeClientArea() {
     // The menu bar's height comes from the style and font in use, and its
     // size hint can be a pixel short of it (the windows style's is): let the
@@ -61,10 +57,6 @@ void Form1::placeClientArea() {
     // window's geometry excludes the frame but includes the menu bar.
     setGeometry(QRect(QPoint(76, 120 - menuHeight),
                       QSize(grid::ClientWidth, grid::ClientHeight + menuHeight)));
-}
-
-void Form1::Form_Load() {
-    m_session.seedFromClock();
 }
 
 void Form1::createControls() {
@@ -90,7 +82,6 @@ void Form1::createControls() {
         int top;
         void (Form1::*click)();
     };
-    std::vector<QPushButton*> buttons;
     for (const Button& b : {Button{"New", "&Neues Spiel", 144, &Form1::New_Click},
                             Button{"Move", "Computer-&Zug", 200, &Form1::Move_Click},
                             Button{"Exit", "&Ende", 256, &Form1::Exit_Click}}) {
@@ -98,11 +89,10 @@ void Form1::createControls() {
                              b.top, 105, 41);
         m_buttonKeys->watch(button);
         connect(button, &QPushButton::clicked, this, b.click);
-        buttons.push_back(button);
     }
-    fitCaptions(buttons);
+    fitCaptions(m_surface);
 
-    m_turnIndicator = std::make_unique<TurnIndicator>(m_surface);
+    m_turnIndicator.emplace(m_surface);
     findChild<QPushButton*>(QStringLiteral("New"))->setFocus();
 }
 

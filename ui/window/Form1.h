@@ -5,11 +5,11 @@
 #include "game/Game.h"
 #include "paint/BoardPicture.h"
 #include "window/GameSession.h"
+#include "window/TurnIndicator.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,7 +19,6 @@ namespace tarvok {
 class Announcer;
 class BoardSurface;
 class ButtonKeys;
-class TurnIndicator;
 
 // The main window: the board, the turn indicator, the buttons and the
 // menus. Its commands hand on to the game session, which runs them one at
@@ -30,7 +29,6 @@ public:
     // random: where the starting numbers come from. Left empty, the session
     // uses its own generator, seeded from the clock by the load step.
     explicit Form1(Dialogs& dialogs, RandomSource random = {}, QWidget* parent = nullptr);
-    ~Form1() override;
 
     void RedrawBoard();
     void ShowSideToMove(Side side);
@@ -51,7 +49,7 @@ protected:
 private:
     // The load step: seeds the random source from the clock, once per run,
     // before the window is first shown.
-    void Form_Load();
+    void Form_Load() { m_session.seedFromClock(); }
     void createControls();
     void createMenus();
     void placeClientArea();
@@ -80,7 +78,7 @@ private:
     BoardSurface* m_surface = nullptr;
     Announcer* m_announcer = nullptr;
     ButtonKeys* m_buttonKeys = nullptr;
-    std::unique_ptr<TurnIndicator> m_turnIndicator;
+    std::optional<TurnIndicator> m_turnIndicator;
 };
 
 } // namespace tarvok
