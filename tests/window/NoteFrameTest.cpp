@@ -1,0 +1,41 @@
+// The note S and L show looks as a tool tip does: a frame of one colour all
+// round it, apart from the ground inside.
+
+#include "WindowTestSupport.h"
+
+#include <QLabel>
+
+#include <set>
+
+namespace tarvok::test {
+namespace {
+
+class NoteFrame : public WindowTest {};
+
+TEST_F(NoteFrame, RunsRoundTheNoteInOneColourApartFromItsGround) {
+    activate();
+    newGame(3, 5);
+    QTest::keyClick(control("New"), Qt::Key_F6);
+    QTest::keyClick(client(), Qt::Key_S);
+    auto* note = form.findChild<QLabel*>(QStringLiteral("Note"));
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(note->isVisible());
+    const QImage picture = note->grab().toImage();
+    const QRect edge = picture.rect();
+    std::set<QRgb> frame;
+    for (int x = edge.left(); x <= edge.right(); ++x) {
+        frame.insert(picture.pixel(x, edge.top()));
+        frame.insert(picture.pixel(x, edge.bottom()));
+    }
+    for (int y = edge.top(); y <= edge.bottom(); ++y) {
+        frame.insert(picture.pixel(edge.left(), y));
+        frame.insert(picture.pixel(edge.right(), y));
+    }
+    ASSERT_EQ(frame.size(), 1u) << "one colour all round";
+    // Just inside the frame, beside its top left corner: the ground.
+    EXPECT_NE(picture.pixel(2, 2), *frame.begin());
+    EXPECT_EQ(picture.pixel(2, 2), note->palette().color(QPalette::ToolTipBase).rgb());
+}
+
+} // namespace
+} // namespace tarvok::test
