@@ -1,9 +1,11 @@
 // The note S and L show looks as a tool tip does: a frame of one colour all
-// round it, apart from the ground inside.
+// round it, apart from the ground inside, and as large as a tool tip of its
+// text.
 
 #include "WindowTestSupport.h"
 
 #include <QLabel>
+#include <QToolTip>
 
 #include <set>
 
@@ -35,6 +37,25 @@ TEST_F(NoteFrame, RunsRoundTheNoteInOneColourApartFromItsGround) {
     // Just inside the frame, beside its top left corner: the ground.
     EXPECT_NE(picture.pixel(2, 2), *frame.begin());
     EXPECT_EQ(picture.pixel(2, 2), note->palette().color(QPalette::ToolTipBase).rgb());
+}
+
+TEST_F(NoteFrame, StandsAsFarFromItsTextAsAToolTipDoes) {
+    activate();
+    newGame(3, 5);
+    QTest::keyClick(control("New"), Qt::Key_F6);
+    QTest::keyClick(client(), Qt::Key_S);
+    auto* note = form.findChild<QLabel*>(QStringLiteral("Note"));
+    ASSERT_NE(note, nullptr);
+    QToolTip::showText(form.mapToGlobal(QPoint(300, 300)), note->text(), &form);
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            tip = widget;
+        }
+    }
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(note->size(), tip->size());
+    QToolTip::hideText();
 }
 
 } // namespace
