@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 
-# What a menu and a software centre show of the game in their lists, in
-# English and in German, word for word.
+# What a menu and a software centre show of the game in their lists and
+# search by, in English and in German, word for word.
 file(READ ${DESKTOP} desktop)
 # Read with "|" for ";", which a CMake list would split at.
 string(REPLACE ";" "|" desktop "${desktop}")
@@ -24,7 +24,13 @@ foreach(element
         "<name>Tarvok</name>"
         "<summary>Dice board game for two players at one screen</summary>"
         "<summary xml:lang=\"de\">Würfel-Brettspiel für zwei Spieler an einem Bildschirm</summary>"
-        "<developer_name>The Tarvok developers</developer_name>")
+        "<developer_name>The Tarvok developers</developer_name>"
+        "<keyword>dice</keyword>"
+        "<keyword>board</keyword>"
+        "<keyword>strategy</keyword>"
+        "<keyword xml:lang=\"de\">Würfel</keyword>"
+        "<keyword xml:lang=\"de\">Brettspiel</keyword>"
+        "<keyword xml:lang=\"de\">Strategie</keyword>")
     string(FIND "${metainfo}" "${element}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "${METAINFO} does not say ${element}")
