@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,12 +58,17 @@ const std::string QtOptionsHelp =
 
 TEST(HelpText, SaysWordForWordWhatTheGameTakes) {
     const struct {
-        const char* argument;
+        std::vector<std::string> arguments;
         std::string printed;
-    } cases[] = {{"--help", GameHelp}, {"--help-all", GameHelp + QtOptionsHelp}};
+    } cases[] = {
+        {{"--help"}, GameHelp},
+        {{"--help-all"}, GameHelp + QtOptionsHelp},
+        {{"--help", "--help-all"}, GameHelp + QtOptionsHelp}, // the longer wins
+        {{"--help-all", "-h"}, GameHelp + QtOptionsHelp},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.argument);
-        const Outcome run = runProgram(TARVOK_PROGRAM, {c.argument});
+        SCOPED_TRACE(c.arguments.back());
+        const Outcome run = runProgram(TARVOK_PROGRAM, c.arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, c.printed);
     }
