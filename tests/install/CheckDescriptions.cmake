@@ -63,4 +63,8 @@ expect_facts(${MANPAGE} "${manpage}"
     "ends its move on a start node with 1 on top"
     "changes colour and joins the other side"
     "A side that holds seven dice wins"
-    "Right after the last die goes round to the first")
+    "A ring marks the face the keyboard is on: solid where Space moves the die, broken where the move would be refused."
+    "Right after the last die goes round to the first"
+    "Up goes the other way."
+    "the same kind of face as before"
+    "Before the first game it says what S says.")

@@ -1,0 +1,32 @@
+// Where a die below leaves no room under the keyboard's die, the note S
+// shows stands right above it, as close as it would stand below.
+
+#include "WindowTestSupport.h"
+
+#include "tests/common/Positions.h"
+
+#include <QLabel>
+
+namespace tarvok::test {
+namespace {
+
+class NoteAboveTheDie : public WindowTest {};
+
+TEST_F(NoteAboveTheDie, WhenADieBelowTakesTheRoom) {
+    activate();
+    // White's die on D4, to move, and black's right below it on E4.
+    showPosition(position({{"D4", "W1453"}, {"E4", "B1453"}}), Side::White);
+    QTest::keyClick(control("New"), Qt::Key_F6);
+    QTest::keyClick(client(), Qt::Key_S);
+    auto* note = form.findChild<QLabel*>(QStringLiteral("Note"));
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(note->isVisible());
+    // D4's cross with the ring round any face: its top row at y 261.
+    const int crossTop = 45 + 80 * 3 - 22 - 2;
+    const QRect place = note->geometry();
+    EXPECT_LT(place.bottom(), crossTop);
+    EXPECT_GT(place.bottom(), crossTop - 8) << "right above the cross, at " << place.y();
+}
+
+} // namespace
+} // namespace tarvok::test
