@@ -68,8 +68,16 @@ TEST_F(Keyboard, KeysMoveTheFocusThroughDiceAndFacesAndBack) {
         {"Tab: Exit", Qt::Key_Tab, {}, "Exit"},
         {"F6 from Exit", Qt::Key_F6, {{A7, Face::West}}},
         {"and back to Exit", Qt::SHIFT | Qt::Key_F6, {}, "Exit"},
-        {"Tab goes round the three buttons only", Qt::Key_Tab, {}, "New"},
-        {"Shift+Tab too", Qt::SHIFT | Qt::Key_Tab, {}, "Exit"},
+        // Tab after the last button comes onto the board as F6 does, and
+        // the keyboard goes back whence it came.
+        {"Tab from Exit: onto the board", Qt::Key_Tab, {{A7, Face::West}}},
+        {"Escape: back to Exit", Qt::Key_Escape, {}, "Exit"},
+        {"Tab onto the board again", Qt::Key_Tab, {{A7, Face::West}}},
+        {"Tab: on round to New", Qt::Key_Tab, {}, "New"},
+        {"Shift+Tab from New: onto the board", Qt::SHIFT | Qt::Key_Tab, {{A7, Face::West}}},
+        {"F6: back to New", Qt::Key_F6, {}, "New"},
+        {"Shift+Tab onto the board again", Qt::SHIFT | Qt::Key_Tab, {{A7, Face::West}}},
+        {"Shift+Tab: back round to Exit", Qt::SHIFT | Qt::Key_Tab, {}, "Exit"},
     };
     newGame(3, 5);
     control("New")->setFocus();
@@ -83,6 +91,23 @@ TEST_F(Keyboard, KeysMoveTheFocusThroughDiceAndFacesAndBack) {
         }
     }
     EXPECT_EQ(state().BlackDice[1].Pos, A7) << "no key played";
+}
+
+// A player who only knows Tab finds the board after the buttons, on a face
+// that plays, as F6 would have put it.
+TEST_F(Keyboard, TabFromNewReachesTheBoardWithinFourPresses) {
+    newGame(3, 5);
+    control("New")->setFocus();
+    int presses = 0;
+    while (!board()->hasFocus() && presses < 4) {
+        keys({Qt::Key_Tab});
+        ++presses;
+    }
+    ASSERT_TRUE(board()->hasFocus()) << "not within four presses";
+    EXPECT_EQ(presses, 3);
+    EXPECT_EQ(focused(), (FocusedFace{A7, Face::North})) << "black's die, as black is to move";
+    keys({Qt::Key_Space});
+    EXPECT_EQ(state().BlackDice[1].Pos, (Node{7, 6})) << "north 2 round the edge to F7";
 }
 
 // Back from the board by F6, Shift+F6 or Escape, the button shows its focus
