@@ -132,11 +132,27 @@ void BoardSurface::moveFocus(const std::function<void()>& move) {
     }
 }
 
-void BoardSurface::tellGameChanged(const MoveRecord* move) {
+bool BoardSurface::keyboardLandsOnFace() const {
+    if (!m_play || !m_focus.entered()) {
+        return false;
+    }
+    const GameState& position = m_play->position();
+    // While a box is open, the window keeps the board as the widget its
+    // focus goes back to.
+    return window()->focusWidget() == this && position.WhiteCount + position.BlackCount > 0;
+}
+
+QString BoardSurface::resultOn(const FocusedFace& face) const {
+    return m_resultOn == face ? m_result : QString();
+}
+
+void BoardSurface::tellGameChanged(const MoveRecord* move, const QString& result) {
     // The face is told of once the tree shows the new position.
     if (m_play && m_focus.entered()) {
         placeFocus([&] { m_focus.follow(m_play->position(), move); });
     }
+    m_result = result;
+    m_resultOn = result.isEmpty() ? std::nullopt : m_focus.face();
     emit gameChanged();
     if (hasFocus()) {
         emit faceFocused();
@@ -159,6 +175,10 @@ void BoardSurface::keyPressEvent(QKeyEvent* event) {
     if (std::exchange(m_noteShown, false)) {
         QToolTip::hideText();
     }
+    // Read with the face it was carried by; from now on the face reads as
+    // itself, also when the keyboard comes back to it.
+    m_result.clear();
+    m_resultOn.reset();
     // The buttons stand on the board: keys they leave alone come here too.
     if (!m_play || !hasFocus()) {
         QWidget::keyPressEvent(event);

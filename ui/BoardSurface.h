@@ -30,8 +30,16 @@ public:
     void setPlay(BoardPlay* play) { m_play = play; }
     // Says that the game changed, by move when one was made, and that the
     // dice drawn now show it. Once the keyboard has been on the board, its
-    // focus goes to a die of the side to move.
-    void tellGameChanged(const MoveRecord* move = nullptr);
+    // focus goes to a die of the side to move. result: what the change did,
+    // in words; the face the keyboard lands on carries it until the next
+    // key, so that a screen reader reads it with the face and a braille
+    // display keeps showing it while the face is shown.
+    void tellGameChanged(const MoveRecord* move = nullptr, const QString& result = {});
+    // Whether the keyboard is on the board, or comes back to it once a box
+    // has closed, and a face there gets it after a change of the game.
+    bool keyboardLandsOnFace() const;
+    // What the face carries in front of its own words, if anything.
+    QString resultOn(const FocusedFace& face) const;
 
     // The keyboard on the board. Only entering gives the board the focus,
     // never a click or Tab: from `from`, which gets it back on leaving.
@@ -85,6 +93,8 @@ private:
     BoardFocus m_focus;
     QPointer<QWidget> m_from; // the control the keyboard goes back to
     bool m_noteShown = false;
+    QString m_result; // carried by m_resultOn until the next key
+    std::optional<FocusedFace> m_resultOn;
 };
 
 } // namespace tarvok

@@ -24,6 +24,12 @@ QString sideWord(std::int16_t side) {
     return side == White ? QStringLiteral("Weiß") : QStringLiteral("Schwarz");
 }
 
+// "Weiß G1": a die in as few cells as it can be named by, for the texts a
+// braille display shows at the start of a line.
+QString shortDie(std::int16_t side, Node node) {
+    return sideWord(side) + u' ' + nodeName(node);
+}
+
 // Whether any die of side has a move, by the rules' list of its moves.
 bool canMove(const GameState& position, std::int16_t side) {
     for (int slot = 1; slot <= position.count(side); ++slot) {
@@ -58,18 +64,20 @@ QString faceWord(Face face) {
 
 QString faceName(const GameState& position, const Die& die, Face face) {
     const QString word = faceWord(face) + u' ' + QString::number(die.Faces[face]);
-    // The die's node right after the face's own words: a braille display
-    // shows the focused face from its start, and the die it stands on only
-    // by panning back.
-    const QString from = word + QStringLiteral(": ") + nodeName(die.Pos);
     const FacePlay play = position.whatFaceDoes(die.Pos, face);
+    // The die's colour and node right after the face's own words: a braille
+    // display shows the focused face from its start, and nothing of the die
+    // it stands on.
+    const auto from = [&] {
+        return word + QStringLiteral(": ") + shortDie(position.Board[die.Pos], die.Pos);
+    };
     switch (play.result) {
     case PlayResult::NotToMove:
-        return from + QStringLiteral(", nicht am Zug");
+        return from() + QStringLiteral(", nicht am Zug");
     case PlayResult::TargetTaken:
-        return from + QStringLiteral(", Zielfeld besetzt");
+        return from() + QStringLiteral(", Zielfeld besetzt");
     case PlayResult::Moves:
-        return from + QStringLiteral(" nach ") + nodeName(play.target);
+        return from() + QStringLiteral(" nach ") + nodeName(play.target);
     case PlayResult::NoNode:
     case PlayResult::NoDie:
         break; // no die of the position: nothing to play
@@ -95,8 +103,8 @@ QString turnWords(std::int16_t side, const GameState& position) {
 QString describeNewGame(const GameState& position) {
     QStringList dice;
     position.forEachDie([&dice](std::int16_t side, const Die& die) { dice << dieName(side, die); });
-    return QStringLiteral("Neues Spiel: ") + dice.join(QStringLiteral("; ")) +
-           QStringLiteral(". ") + turnWords(position.SideToMove, position);
+    return QStringLiteral("Neues Spiel. ") + turnWords(position.SideToMove, position) + u' ' +
+           dice.join(QStringLiteral("; ")) + u'.';
 }
 
 QString describeState(const GameState& position, std::span<const std::int16_t> winners) {
@@ -115,18 +123,26 @@ QString describeState(const GameState& position, std::span<const std::int16_t> w
 }
 
 QString describeMove(const MoveRecord& move, const GameState& now) {
-    QStringList said{dieOn(move.side, move.from) + QStringLiteral(" nach ") + nodeName(move.to()) +
-                     top(move.moved)};
+    // Whose turn it is and what changed besides the move first, so that they
+    // stand in the first cells of a braille display; the move, which the
+    // mover chose and the other side can see coming, last.
+    QStringList said{turnWords(move.sideToMove, now)};
     if (move.newDie) {
-        const std::string_view corner = cornerWords(move.newDie->Pos);
-        said << QStringLiteral("Neuer Würfel ") +
-                    QString::fromUtf8(corner.data(), qsizetype(corner.size())) +
-                    QStringLiteral(": ") + dieName(move.side, *move.newDie);
+        said << (move.side == White ? QStringLiteral("Neuer weißer Würfel ")
+                                    : QStringLiteral("Neuer schwarzer Würfel ")) +
+                    nodeName(move.newDie->Pos) + u'.';
     }
-    for (const Die& die : move.exchanged) {
-        said << QStringLiteral("Ausgetauscht: ") + dieName(move.sideToMove, die);
+    if (!move.exchanged.empty()) {
+        QStringList nodes;
+        for (const Die& die : move.exchanged) {
+            nodes << nodeName(die.Pos);
+        }
+        said << QStringLiteral("Jetzt ") + sideWord(move.sideToMove).toLower() +
+                    QStringLiteral(": ") + nodes.join(QStringLiteral(", ")) + u'.';
     }
-    return said.join(QStringLiteral(". ")) + QStringLiteral(". ") + turnWords(move.sideToMove, now);
+    said << shortDie(move.side, move.from) + QStringLiteral(" nach ") + nodeName(move.to()) +
+                top(move.moved) + u'.';
+    return said.join(u' ');
 }
 
 } // namespace tarvok

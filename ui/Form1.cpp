@@ -372,7 +372,10 @@ void Form1::exclusively(const std::function<void()>& command) {
 // Once per command, however often it redrew on its way: a screen reader
 // hears what happened, and then the board, its tree and its keyboard follow
 // the game, so that the face the keyboard lands on is read after the result.
-// Both read the game's record of what it did.
+// Both read the game's record of what it did. Where the keyboard lands on a
+// face, that face carries the result until the next key: a notification
+// would be read first too, but a braille display drops it as soon as the
+// face is shown, a moment later.
 void Form1::followGame(bool focusAway) {
     const MoveRecord* move = m_game.lastMove();
     if (move) {
@@ -383,6 +386,10 @@ void Form1::followGame(bool focusAway) {
         }
     }
     m_lastResult = move ? describeMove(*move, m_game) : describeNewGame(m_game);
+    if (m_surface->keyboardLandsOnFace()) {
+        m_surface->tellGameChanged(move, m_lastResult);
+        return;
+    }
     if (focusAway) {
         m_announcer->sayWhenFocusIsBack(m_lastResult);
     } else {

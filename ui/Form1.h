@@ -98,8 +98,8 @@ private:
     void newGame();
     // Says how the game stands, and shows it below the keyboard's die.
     void tellState();
-    // The same for the last result: a braille display shows a result only
-    // until the keyboard goes on to a face, a moment after the move.
+    // The same for the last result, once the face that carried it has gone
+    // with the next key, or where a notification said it.
     void tellResultAgain();
     void tell(const QString& text);
     void endProgram();
