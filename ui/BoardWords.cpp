@@ -101,8 +101,11 @@ QString turnWords(std::int16_t side, const GameState& position) {
 }
 
 QString describeNewGame(const GameState& position) {
+    // Short enough to be read whole at 15 cells a second within the five
+    // seconds a braille display flashes a notification for.
     QStringList dice;
-    position.forEachDie([&dice](std::int16_t side, const Die& die) { dice << dieName(side, die); });
+    position.forEachDie(
+        [&dice](std::int16_t side, const Die& die) { dice << shortDie(side, die.Pos) + top(die); });
     return QStringLiteral("Neues Spiel. ") + turnWords(position.SideToMove, position) + u' ' +
            dice.join(QStringLiteral("; ")) + u'.';
 }

@@ -28,7 +28,8 @@ QString sideToMoveWords(std::int16_t side);
 // has no die, or none that can move, also that it cannot move and that a
 // new game is the way on, since no rule passes the turn.
 QString turnWords(std::int16_t side, const GameState& position);
-// What a screen reader hears after a new game: who begins and the dice.
+// What a screen reader hears after a new game: who begins and the dice
+// ("Neues Spiel. Weiß am Zug. Weiß G1, oben 1; Schwarz A7, oben 1.").
 QString describeNewGame(const GameState& position);
 // After a move, once its boxes are closed: whose turn it is in now, the
 // position the move left, the die brought in, the dice that changed sides,

@@ -572,7 +572,7 @@ TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
     };
     const Step steps[] = {
         {"a new game", [this] { newGame(3, 5); },
-         "Neues Spiel. Schwarz am Zug. Weißer Würfel G1, oben 1; Schwarzer Würfel A7, oben 1."},
+         "Neues Spiel. Schwarz am Zug. Weiß G1, oben 1; Schwarz A7, oben 1."},
         {"a move",
          [this] {
              form.playFace(Node{7, 1}, Face::South);
@@ -762,8 +762,7 @@ TEST_F(Announcements, HoldTheirTextInALabelSoThatABrailleDisplayShowsIt) {
     QAccessibleInterface* label = notification->child(0);
     EXPECT_EQ(label->role(), QAccessible::StaticText);
     EXPECT_EQ(label->text(QAccessible::Name),
-              "Neues Spiel. Schwarz am Zug. Weißer Würfel G1, oben 1; Schwarzer Würfel A7, "
-              "oben 1.");
+              "Neues Spiel. Schwarz am Zug. Weiß G1, oben 1; Schwarz A7, oben 1.");
     EXPECT_FALSE(label->state().invisible) << "a display shows only what is on screen";
     EXPECT_TRUE(label->relations().isEmpty());
 }
