@@ -28,8 +28,11 @@ QUIET = 1.0
 
 def _free_brlapi_number():
     """A BrlAPI host number whose port nobody listens on yet: several people
-    may run these scripts at once."""
-    for number in range(7, 100):
+    may run these scripts at once. Each user starts looking at a number of
+    its own, since two displays that start together would otherwise both
+    find the first one free before either listens on it."""
+    first = 7 + os.getuid() % 90
+    for number in list(range(first, 100)) + list(range(7, first)):
         with socket.socket() as probe:
             try:
                 probe.bind(("127.0.0.1", BRLAPI_FIRST_PORT + number))
@@ -41,10 +44,11 @@ def _free_brlapi_number():
 
 class BrailleDisplay:
     """A virtual display of one line: brltty's tt driver writes each frame
-    to a pseudo-terminal as ESC[H ESC[J, the cells' text, CR, then the dots.
-    Keeps every frame with the time it came."""
+    to a pseudo-terminal as ESC[H ESC[J, the cells' text, CR, then the dots;
+    a text that fills the terminal's 80 columns ends with a move of the
+    cursor instead of the CR. Keeps every frame with the time it came."""
 
-    FRAME = re.compile(rb"\x1b\[H\x1b\[J([^\r\x1b]*)\r")
+    FRAME = re.compile(rb"\x1b\[H\x1b\[J([^\r\x1b]*)(?:\r|\x1b\[\d+;\d+H)")
 
     def __init__(self, home, cells):
         self.cells = cells

@@ -246,6 +246,9 @@ void BoardSurface::moveFocus(const std::function<void()>& move) {
 }
 
 void BoardSurface::followGame(const MoveRecord* move) {
+    // What a face carried is of the game before.
+    m_result.clear();
+    m_resultOn.reset();
     // Once the keyboard has been on the board, it goes to a die of the side
     // to move. The accessible tree tells of the face once it shows the new
     // position.
@@ -254,7 +257,26 @@ void BoardSurface::followGame(const MoveRecord* move) {
     }
 }
 
+bool BoardSurface::keyboardLandsOnFace() const {
+    // While a box is open, the window keeps the board as the widget its
+    // focus goes back to.
+    return m_focus.hasEntered() && m_focus.face() && window()->focusWidget() == this;
+}
+
+void BoardSurface::carryResult(const QString& result) {
+    m_result = result;
+    m_resultOn = m_focus.face();
+}
+
+QString BoardSurface::resultOn(const FocusedFace& face) const {
+    return m_resultOn == face ? m_result : QString();
+}
+
 void BoardSurface::keyPressEvent(QKeyEvent* event) {
+    // Read with the face it was carried by; from now on the face reads as
+    // itself, also when the keyboard comes back to it.
+    m_result.clear();
+    m_resultOn.reset();
     // The buttons stand on the board: keys they leave alone come here too.
     const BoardKey* key = hasFocus() ? boardKeyFor(*event) : nullptr;
     if (!key) {

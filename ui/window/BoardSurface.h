@@ -57,6 +57,16 @@ public:
     void enterFrom(QWidget* from);
     // The face the keyboard is on, while the board has the focus.
     std::optional<FocusedFace> focusedFace() const;
+    // Whether the keyboard is on the board, or comes back to it once a box
+    // has closed, and is on a face after a change of the game.
+    bool keyboardLandsOnFace() const;
+    // The face the keyboard is on carries the result of a change of the game
+    // in front of its own words, until the next key: a screen reader reads
+    // the two as one, and a braille display shows them while the face is
+    // shown, where it would drop a notification as soon as the face came.
+    void carryResult(const QString& result);
+    // What the face carries, if anything.
+    QString resultOn(const FocusedFace& face) const;
     // The dice as the preview shows them landed, the keyboard's first.
     const std::vector<Die>& previewed() const { return m_previewed; }
 
@@ -117,6 +127,8 @@ private:
     DrawingSettings m_drawing;
     BoardPicture m_picture;
     BoardFocus m_focus;
+    QString m_result; // carried by m_resultOn until the next key
+    std::optional<FocusedFace> m_resultOn;
     QPointer<QWidget> m_from;             // the control the keyboard goes back to
     std::optional<FocusedFace> m_pointed; // the face under the pointer
     std::vector<Die> m_previewed;
