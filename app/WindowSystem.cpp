@@ -3,11 +3,11 @@
 #include "app/CommandLine.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QStringList>
+#include <QWidget>
 #include <QWindow>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformintegrationfactory_p.h>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -94,13 +94,24 @@ struct Connecting {
 
 Connecting* connecting = nullptr;
 
+// Whether Qt's Wayland platform is installed where Qt looks for its
+// platform plugins.
+bool hasWaylandPlugin() {
+    for (const QString& path : QCoreApplication::libraryPaths()) {
+        const QStringList wayland =
+            QDir(path + QStringLiteral("/platforms")).entryList({QStringLiteral("libqwayland*")});
+        if (!wayland.isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 [[noreturn]] void endForWantOfAWindowSystem() {
     const std::string x = connecting->asked.display.value_or(variable("DISPLAY"));
     const std::string wayland = variable("WAYLAND_DISPLAY");
     const Unreached unreached{platformNames(connecting->asked.platforms), x, wayland,
-                              compositorAnswers(wayland),
-                              QPlatformIntegrationFactory::keys().contains(
-                                  QStringLiteral("wayland"), Qt::CaseInsensitive)};
+                              compositorAnswers(wayland), hasWaylandPlugin()};
     std::fputs(noWindowSystemLine(unreached).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     // Not abort: there is no fault to dump.
@@ -211,9 +222,10 @@ std::unique_ptr<QApplication> connectToWindowSystem(int& argc, char** argv) {
 
 void keepBoxesInFront() {
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* focus) {
-        QWindow* blocking = nullptr;
-        if (!focus || !QGuiApplicationPrivate::instance()->isWindowBlocked(focus, &blocking) ||
-            !blocking) {
+        // A box blocks every other window of the game while it is open.
+        const QWidget* box = QApplication::activeModalWidget();
+        QWindow* blocking = box ? box->windowHandle() : nullptr;
+        if (!focus || !blocking || focus == blocking) {
             return;
         }
         // Once the platform is done with what gave the window the focus.

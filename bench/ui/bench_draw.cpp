@@ -1,7 +1,8 @@
 // Drawing a full board: fourteen dice, every face with pips, and the paint
 // of the client area that shows them, beside the floor that any paint of
 // the client area costs: copying an opaque image of its size. And the
-// pointer and the keyboard's focus moving over that board. The board
+// pointer and the keyboard's focus moving over that board, with the ring
+// and the preview of where a face lands its die. The board
 // installs its accessibility, as in the program: a redraw with no client
 // that ever asked pays nothing for it, and a client that reads the whole
 // tree after a move pays what ReadTreeAfterEachMove measures.
@@ -127,7 +128,8 @@ void RedrawBoardOnly(benchmark::State& state) {
 }
 
 // One pointer move: the event, the face under it, whether its move lands,
-// and the cursor shape when that changes (it does, many times a sweep).
+// and the cursor shape and the preview when they change (they do, many
+// times a sweep); the repaints are left to the event loop, which joins them.
 void PointerMoveAcrossTheBoard(benchmark::State& state) {
     Window window;
     QWidget* board = window.form.centralWidget();
@@ -143,7 +145,9 @@ void PointerMoveAcrossTheBoard(benchmark::State& state) {
 
 // The keyboard on the board: an arrow key moves the focus to the next face
 // of white's first die, and the old and the new ring are repainted, as on
-// screen. Every face moves (refused:0), or none does, black being to move.
+// screen. Every face moves (refused:0), so that the ghost where it lands
+// moves with the ring, or none does, the die being white's while black is
+// to move: the ring alone.
 void ArrowKeyAndRepaint(benchmark::State& state) {
     Window window;
     auto* surface = static_cast<BoardSurface*>(window.surface());
@@ -158,11 +162,44 @@ void ArrowKeyAndRepaint(benchmark::State& state) {
         GameState blackToMove = window.form.game().state();
         blackToMove.SideToMove = Side::Black;
         window.form.session().setPosition(blackToMove);
+        // The keyboard has followed the turn to a black die: back onto a
+        // white one.
+        for (int i = 0; i < 2 * SlotsPerSide &&
+                        blackToMove.Board.sideAt(surface->focusedFace()->node) != Side::White;
+             ++i) {
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(surface, &right);
+        }
+        QCoreApplication::processEvents();
     }
     for (auto _ : state) {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(surface, &down);
         QCoreApplication::sendPostedEvents();
+    }
+}
+
+// The pointer onto a face that moves and off it again, in turn: each move
+// shows or hides the ghost where the face lands its die, and the old or the
+// new ghost is repainted, as on screen. Against the ring's step above.
+void PointerShowsAndHidesThePreview(benchmark::State& state) {
+    Window window;
+    auto* surface = static_cast<BoardSurface*>(window.surface());
+    // White's die on G1: its east face lands on G6, which is free.
+    const QPointF onTheFace(111, 536);
+    const QPointF away(0, 0);
+    bool on = false;
+    for (auto _ : state) {
+        on = !on;
+        const QPointF point = on ? onTheFace : away;
+        QMouseEvent move(QEvent::MouseMove, point, surface->mapToGlobal(point), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+        QCoreApplication::sendPostedEvents();
+        if (surface->previewed().size() != (on ? 1U : 0U)) {
+            state.SkipWithError("the preview did not follow the pointer");
+            return;
+        }
     }
 }
 
@@ -222,6 +259,7 @@ BENCHMARK(RedrawBoardAndPaint)->Apply(inMicroseconds);
 BENCHMARK(RedrawBoardAndRepaint)->Apply(inMicroseconds);
 BENCHMARK(RedrawBoardOnly)->Apply(inMicroseconds);
 BENCHMARK(ArrowKeyAndRepaint)->ArgName("refused")->Arg(0)->Arg(1)->Apply(inMicroseconds);
+BENCHMARK(PointerShowsAndHidesThePreview)->Apply(inMicroseconds);
 
 BENCHMARK(PointerMoveAcrossTheBoard)->Apply(medianOfTen);
 BENCHMARK(ReadTreeAfterEachMove)->Apply(inMicroseconds);

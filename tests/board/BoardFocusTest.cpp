@@ -110,14 +110,18 @@ TEST(BoardFocus, ComesBackToTheDieEachSideWasLastOn) {
     }
 }
 
+// The moved die is followed to its node, not taken for one gone: white's
+// first die as the eye reads would be another.
 TEST(BoardFocus, FollowsTheMovedDieToItsNewNode) {
     BoardFocus focus;
-    focus.enter(positionOf(twoEach(), Side::White)); // on B3
-    const MoveRecord white = moved(Side::White, "B3", "C3", Side::Black);
-    focus.follow(positionOf(twoEach("C3"), Side::Black), &white);
+    focus.enter(positionOf(twoEach(), Side::White));
+    focus.nextDie(positionOf(twoEach(), Side::White), +1);
+    ASSERT_EQ(dieOf(focus), at("E5"));
+    const MoveRecord white = moved(Side::White, "E5", "G5", Side::Black);
+    focus.follow(positionOf(twoEach("B3", "G5"), Side::Black), &white);
     const MoveRecord black = moved(Side::Black, "A6", "A7", Side::White);
-    focus.follow(positionOf(twoEach("C3", "E5", "A7"), Side::White), &black);
-    EXPECT_EQ(dieOf(focus), at("C3"));
+    focus.follow(positionOf(twoEach("B3", "G5", "A7"), Side::White), &black);
+    EXPECT_EQ(dieOf(focus), at("G5"));
 }
 
 TEST(BoardFocus, ASideWithoutADieLandsOnTheFirstDieAsTheEyeReads) {

@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTimer>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -239,22 +241,23 @@ TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
         QPoint corner; // of the drawn square, in the client area
     };
     const std::vector<Face> faces[] = {
-        {{"Nord 2: A7 nach F7", {654, 23}},
-         {"Ost 4: A7 nach A4", {676, 45}},
-         {"Süd 5: A7 nach F7", {654, 67}},
-         {"West 3: A7 nach A4", {632, 45}},
-         {"Oben 1: A7 nach G6", {654, 45}}},
-        {{"Nord 4: G1, nicht am Zug", {78, 503}},
-         {"Ost 5: G1, nicht am Zug", {100, 525}},
-         {"Süd 3: G1, nicht am Zug", {78, 547}},
-         {"West 2: G1, nicht am Zug", {56, 525}},
-         {"Oben 1: G1, nicht am Zug", {78, 525}}},
+        {{"Nord 2: Schwarz A7 nach F7", {654, 23}},
+         {"Ost 4: Schwarz A7 nach A4", {676, 45}},
+         {"Süd 5: Schwarz A7 nach F7", {654, 67}},
+         {"West 3: Schwarz A7 nach A4", {632, 45}},
+         {"Oben 1: Schwarz A7 nach G6", {654, 45}}},
+        {{"Nord 4: Weiß G1, nicht am Zug", {78, 503}},
+         {"Ost 5: Weiß G1, nicht am Zug", {100, 525}},
+         {"Süd 3: Weiß G1, nicht am Zug", {78, 547}},
+         {"West 2: Weiß G1, nicht am Zug", {56, 525}},
+         {"Oben 1: Weiß G1, nicht am Zug", {78, 525}}},
     };
     const QRect crosses[] = {{632, 23, 67, 67}, {56, 503, 67, 67}};
     for (std::size_t d = 0; d < 2; ++d) {
         QAccessibleInterface* die = dice()[d];
         SCOPED_TRACE(die->text(QAccessible::Name).toStdString());
-        EXPECT_EQ(die->role(), QAccessible::Grouping);
+        // Read as layout: a screen reader says nothing of it before a face.
+        EXPECT_EQ(die->role(), QAccessible::Section);
         EXPECT_EQ(onClient(die->rect()), crosses[d]);
         EXPECT_EQ(die->parent(), board());
         EXPECT_EQ(board()->indexOfChild(die), static_cast<int>(d));
@@ -382,14 +385,14 @@ TEST_F(Accessibility, NamesEachFaceByWhatPressingItDoes) {
     showPosition(NewDieThenExchange); // white to move
     // Its north and south targets are both G2, its diagonal C1: taken.
     EXPECT_EQ(faceNames(die("Weißer Würfel D2, oben 1")),
-              QStringList({"Nord 4: D2, Zielfeld besetzt", "Ost 5: D2 nach D7",
-                           "Süd 3: D2, Zielfeld besetzt", "West 2: D2 nach D7",
-                           "Oben 1: D2, Zielfeld besetzt"}));
+              QStringList({"Nord 4: Weiß D2, Zielfeld besetzt", "Ost 5: Weiß D2 nach D7",
+                           "Süd 3: Weiß D2, Zielfeld besetzt", "West 2: Weiß D2 nach D7",
+                           "Oben 1: Weiß D2, Zielfeld besetzt"}));
     // The side comes first, as in the rules: D4's targets are all taken too.
     EXPECT_EQ(faceNames(die("Schwarzer Würfel D4, oben 1")),
-              QStringList({"Nord 4: D4, nicht am Zug", "Ost 5: D4, nicht am Zug",
-                           "Süd 3: D4, nicht am Zug", "West 2: D4, nicht am Zug",
-                           "Oben 1: D4, nicht am Zug"}));
+              QStringList({"Nord 4: Schwarz D4, nicht am Zug", "Ost 5: Schwarz D4, nicht am Zug",
+                           "Süd 3: Schwarz D4, nicht am Zug", "West 2: Schwarz D4, nicht am Zug",
+                           "Oben 1: Schwarz D4, nicht am Zug"}));
 }
 
 TEST_F(Accessibility, PressPlaysWhatADoubleClickOnTheFacePlays) {
@@ -436,7 +439,8 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
     ListeningClient listener;
     const GameState before = state();
 
-    QAccessibleInterface* pressed = face("Schwarzer Würfel A7, oben 1", "Süd 5: A7 nach F7");
+    QAccessibleInterface* pressed =
+        face("Schwarzer Würfel A7, oben 1", "Süd 5: Schwarz A7 nach F7");
     press(pressed);
     EXPECT_EQ(state(), before) << "a move may open a box: the client must not wait for it";
     EXPECT_EQ(form.redraws, 0);
@@ -456,7 +460,7 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
         << "Qt 6.4 sends it over AT-SPI in a form clients reject";
     EXPECT_EQ(diceNames(),
               QStringList({"Schwarzer Würfel F7, oben 2", "Weißer Würfel G1, oben 1"}));
-    EXPECT_EQ(faceNames(die("Weißer Würfel G1, oben 1")).first(), "Nord 4: G1 nach C1");
+    EXPECT_EQ(faceNames(die("Weißer Würfel G1, oben 1")).first(), "Nord 4: Weiß G1 nach C1");
 
     // The face pressed belongs to the old tree: until the event loop lets it
     // go, it reads as invalid and plays nothing.
@@ -470,7 +474,7 @@ TEST_F(Accessibility, PressReturnsAtOnceAndTheBoardTellsTheClientItsNewDice) {
 
 TEST_F(Accessibility, APressPlaysOnlyInThePositionItsFaceWasReadFrom) {
     newGame(3, 5); // black begins
-    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: A7 nach F7");
+    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: Schwarz A7 nach F7");
     // Twice in one pass of the event loop: the move once, then nothing, not
     // even the box of the node it left.
     press(south);
@@ -483,7 +487,7 @@ TEST_F(Accessibility, APressPlaysOnlyInThePositionItsFaceWasReadFrom) {
     // black moves by mouse: by the time the press is played, white is to
     // move, but the face was read as "nicht am Zug".
     newGame(3, 5);
-    QAccessibleInterface* north = face("Weißer Würfel G1, oben 1", "Nord 4: G1, nicht am Zug");
+    QAccessibleInterface* north = face("Weißer Würfel G1, oben 1", "Nord 4: Weiß G1, nicht am Zug");
     press(north);
     doubleClick({665, 78}); // black's south face
     const GameState afterBlack = state();
@@ -519,14 +523,16 @@ TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
         const char* face;
     };
     const Step steps[] = {
-        {Qt::Key_F6, "Schwarzer Würfel A7, oben 1", "Nord 2: A7 nach F7"},
-        {Qt::Key_Down, "Schwarzer Würfel A7, oben 1", "Ost 4: A7 nach A4"},
-        {Qt::Key_Right, "Weißer Würfel G1, oben 1", "Ost 5: G1, nicht am Zug"},
-        {Qt::Key_Up, "Weißer Würfel G1, oben 1", "Nord 4: G1, nicht am Zug"},
-        {Qt::Key_Home, "Schwarzer Würfel A7, oben 1", "Nord 2: A7 nach F7"},
+        {Qt::Key_F6, "Schwarzer Würfel A7, oben 1", "Nord 2: Schwarz A7 nach F7"},
+        {Qt::Key_Down, "Schwarzer Würfel A7, oben 1", "Ost 4: Schwarz A7 nach A4"},
+        {Qt::Key_Right, "Weißer Würfel G1, oben 1", "Ost 5: Weiß G1, nicht am Zug"},
+        {Qt::Key_Up, "Weißer Würfel G1, oben 1", "Nord 4: Weiß G1, nicht am Zug"},
+        {Qt::Key_Home, "Schwarzer Würfel A7, oben 1", "Nord 2: Schwarz A7 nach F7"},
         // Played: the turn passes, and the focus with it, once, in the new
-        // tree: onto white's die, the kind of face kept.
-        {Qt::Key_Space, "Weißer Würfel G1, oben 1", "Nord 4: G1 nach C1"},
+        // tree: onto white's die, the kind of face kept, which says what the
+        // move did first.
+        {Qt::Key_Space, "Weißer Würfel G1, oben 1",
+         "Weiß am Zug. Schwarz A7 nach F7, oben 5. Nord 4: Weiß G1 nach C1"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.face);
@@ -547,7 +553,7 @@ TEST_F(Accessibility, TheKeyboardsFaceIsFocusedAndEachKeyTellsTheClient) {
         EXPECT_EQ(focusedFaces, 1);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(face("Weißer Würfel G1, oben 1", "Nord 4: G1 nach C1")->state().focused);
+    EXPECT_FALSE(face("Weißer Würfel G1, oben 1", "Nord 4: Weiß G1 nach C1")->state().focused);
 }
 
 TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
@@ -562,12 +568,12 @@ TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
     };
     const Step steps[] = {
         {"a new game", [this] { newGame(3, 5); },
-         "Neues Spiel: Weißer Würfel G1, oben 1; Schwarzer Würfel A7, oben 1. Schwarz am Zug."},
+         "Neues Spiel. Schwarz am Zug. Weiß G1, oben 1; Schwarz A7, oben 1."},
         {"a move",
          [this] {
              form.session().play(Node{7, 1}, Face::South);
          },
-         "Schwarzer Würfel A7 nach F7, oben 2. Weiß am Zug."},
+         "Weiß am Zug. Schwarz A7 nach F7, oben 2."},
         {"a refusal",
          [this] {
              form.session().play(Node{7, 6}, Face::North);
@@ -579,19 +585,16 @@ TEST_F(Accessibility, AnnouncesEachResultInTheWordsOfTheTree) {
              dialogs.answers = {Answer::Yes};
              form.session().play(Node{2, 7}, Face::East);
          },
-         "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, oben 1. "
-         "Schwarz am Zug."},
+         "Schwarz am Zug. Neuer weißer Würfel A1. Weiß G2 nach G1, oben 1."},
         {"an exchange", [this] { form.session().play(at("C1"), Face::East); },
-         "Schwarzer Würfel C1 nach C3, oben 5. Ausgetauscht: Weißer Würfel D4, oben 1. "
-         "Weiß am Zug."},
+         "Weiß am Zug. Jetzt weiß: D4. Schwarz C1 nach C3, oben 5."},
         {"a new die where the moved one stood",
          [this] {
              showPosition(position({{"A1", "W1532"}, {"G7", "B4512"}}), Side::Black);
              dialogs.answers = {Answer::Yes}; // the only free corner: G7
              form.session().play(at("G7"), Face::West);
          },
-         "Schwarzer Würfel G7 nach G1, oben 1. Neuer Würfel unten rechts: Schwarzer Würfel G7, "
-         "oben 1. Weiß am Zug."},
+         "Weiß am Zug. Neuer schwarzer Würfel G7. Schwarz G7 nach G1, oben 1."},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -630,11 +633,8 @@ protected:
     }
 
     QWidget* announcement = nullptr;
-    const QString afterTheBox = "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: "
-                                "Weißer Würfel A1, oben 1. Schwarz am Zug.";
-    const QString afterThePress =
-        "Schwarzer Würfel C1 nach C3, oben 5. Ausgetauscht: Weißer Würfel D4, oben 1. "
-        "Weiß am Zug.";
+    const QString afterTheBox = "Schwarz am Zug. Neuer weißer Würfel A1. Weiß G2 nach G1, oben 1.";
+    const QString afterThePress = "Weiß am Zug. Jetzt weiß: D4. Schwarz C1 nach C3, oben 5.";
 };
 
 TEST_F(Announcements, WaitForTheFocusToComeBackToThisWindow) {
@@ -658,45 +658,69 @@ TEST_F(Announcements, WaitForTheFocusToComeBackToThisWindow) {
     EXPECT_EQ(announced(), afterTheBox);
 }
 
-// A player hears what happened first, then the face the keyboard is on:
-// also after a box, once the focus is back.
+// A player hears what happened first, then the face the keyboard is on: the
+// face carries the result, in place of a notification, also after a box,
+// once the focus is back.
 TEST_F(Announcements, TheResultComesBeforeTheFaceTheKeyboardLandsOn) {
-    auto heardInOrder = [this](const ListeningClient& listener, const QString& face) {
-        int shown = -1;
-        int focused = -1;
-        for (int i = 0; i < int(listener.events.size()); ++i) {
-            const ListeningClient::Event& e = listener.events[i];
-            if (e.object == announcement && e.type == QAccessible::ObjectShow && shown < 0) {
-                shown = i;
-            }
-            if (!e.object && e.type == QAccessible::Focus && e.name == face && focused < 0) {
-                focused = i;
-            }
-        }
-        EXPECT_GE(shown, 0) << "no result said";
-        EXPECT_GE(focused, 0) << "no face told";
-        EXPECT_LT(shown, focused);
-    };
     showPosition(NewDieThenExchange);
     QTest::keyClick(control("New"), Qt::Key_F6); // white's D2
     QTest::keyClick(client(), Qt::Key_End);
     QTest::keyClick(client(), Qt::Key_Left); // G2, north, passing no black die
     QTest::keyClick(client(), Qt::Key_Down); // east 6: onto G1, a new die
+    QCoreApplication::processEvents();
     {
         ListeningClient listener;
+        // A box of its own, as the question of the new die's corner is: on
+        // a desktop it takes the keyboard while it is open, and the main
+        // window keeps the board as the widget it gives the keyboard back to.
         dialogs.answers = {Answer::Yes};
-        dialogs.during = [] { QApplication::focusWidget()->clearFocus(); };
+        bool toldDuringTheBox = true;
+        dialogs.during = [&] {
+            QMessageBox box;
+            QTimer::singleShot(0, &box, [&] {
+                toldDuringTheBox = !listener.named(QAccessible::Focus).isEmpty();
+                box.accept();
+            });
+            box.exec();
+        };
         QTest::keyClick(client(), Qt::Key_Space);
-        client()->setFocus(); // back from the box
+        EXPECT_FALSE(toldDuringTheBox) << "the old face, or the new one before its result";
+        ASSERT_EQ(form.focusWidget(), client());
+        QApplication::setActiveWindow(&form); // back from the box
         QCoreApplication::processEvents();
-        heardInOrder(listener, "Ost 2: C1 nach C3");
+        ASSERT_TRUE(client()->hasFocus());
+        const QStringList told = listener.named(QAccessible::Focus);
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_EQ(told.first(), afterTheBox + " Ost 2: Schwarz C1 nach C3");
+        EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 0) << "said twice";
     }
     {
         ListeningClient listener;
         QTest::keyClick(client(), Qt::Key_Space); // black's C1 to C3
         QCoreApplication::processEvents();
-        heardInOrder(listener, "Ost 4: G1 nach G5");
+        EXPECT_EQ(listener.named(QAccessible::Focus),
+                  QStringList{afterThePress + " Ost 4: Weiß G1 nach G5"});
+        EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 0) << "said twice";
+        // The next key takes it off: the face reads as itself from then on.
+        QTest::keyClick(client(), Qt::Key_Down);
+        QTest::keyClick(client(), Qt::Key_Up);
+        EXPECT_EQ(board()->focusChild()->text(QAccessible::Name), "Ost 4: Weiß G1 nach G5");
     }
+}
+
+// Where the keyboard is not on the board, no face is read after a move: a
+// notification says the result, also when the keyboard was on the board
+// before and left it.
+TEST_F(Announcements, AMoveWithTheKeyboardOffTheBoardIsSaidByANotification) {
+    newGame(3, 5); // black begins
+    QTest::keyClick(control("New"), Qt::Key_F6);
+    QTest::keyClick(client(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), control("New"));
+    ListeningClient listener;
+    doubleClick({665, 78}); // black's south face
+    EXPECT_EQ(listener.count(announcement, QAccessible::ObjectShow), 1);
+    EXPECT_EQ(announced(), "Weiß am Zug. Schwarz A7 nach F7, oben 2.");
+    EXPECT_TRUE(listener.named(QAccessible::Focus).isEmpty());
 }
 
 TEST_F(Announcements, TheNewestResultWins) {
@@ -704,7 +728,7 @@ TEST_F(Announcements, TheNewestResultWins) {
     moveWithABox();
     // Pressed by a screen reader while the window is not yet active again:
     // no box, so said at once.
-    play("Schwarzer Würfel C1, oben 6", "Ost 2: C1 nach C3");
+    play("Schwarzer Würfel C1, oben 6", "Ost 2: Schwarz C1 nach C3");
     EXPECT_EQ(announced(), afterThePress);
     QApplication::setActiveWindow(&form);
     control("New")->setFocus();
@@ -716,7 +740,7 @@ TEST_F(Announcements, TheNewestResultWins) {
 TEST_F(Announcements, APressWhileTheWindowHasNoFocusIsSaidAtOnce) {
     showPosition(NewDieThenExchange, Side::Black);
     QApplication::focusWidget()->clearFocus();
-    play("Schwarzer Würfel C1, oben 6", "Ost 2: C1 nach C3");
+    play("Schwarzer Würfel C1, oben 6", "Ost 2: Schwarz C1 nach C3");
     EXPECT_EQ(announced(), afterThePress);
 }
 
@@ -734,8 +758,7 @@ TEST_F(Announcements, HoldTheirTextInALabelSoThatABrailleDisplayShowsIt) {
     QAccessibleInterface* label = notification->child(0);
     EXPECT_EQ(label->role(), QAccessible::StaticText);
     EXPECT_EQ(label->text(QAccessible::Name),
-              "Neues Spiel: Weißer Würfel G1, oben 1; Schwarzer Würfel A7, oben 1. "
-              "Schwarz am Zug.");
+              "Neues Spiel. Schwarz am Zug. Weiß G1, oben 1; Schwarz A7, oben 1.");
     EXPECT_FALSE(label->state().invisible) << "a display shows only what is on screen";
     EXPECT_TRUE(label->relations().isEmpty());
 }
@@ -747,9 +770,9 @@ QString shownNote(const QWidget& form) {
     return note && note->isVisible() ? note->text() : QString();
 }
 
-// The result is on a braille display only until the keyboard goes on to a
-// face, a moment later: L on the board says it again, also after S has said
-// how the game stands, and shows it beside the face as S does.
+// The face the keyboard lands on carries the result only until the next
+// key: L on the board says it again, also after S has said how the game
+// stands, and shows it beside the face as S does.
 TEST_F(Announcements, LOnTheBoardSaysTheLastResultAgain) {
     ListeningClient listener;
     auto sayAgain = [&] {
@@ -766,7 +789,6 @@ TEST_F(Announcements, LOnTheBoardSaysTheLastResultAgain) {
     showPosition(NewDieThenExchange, Side::Black); // the keyboard on black's C1, north
     QTest::keyClick(client(), Qt::Key_Down);       // east: onto C3, an exchange
     QTest::keyClick(client(), Qt::Key_Space);
-    ASSERT_EQ(announced(), afterThePress);
     const GameState after = state();
     const std::optional<FocusedFace> face = static_cast<BoardSurface*>(client())->focusedFace();
     EXPECT_EQ(sayAgain(), 1);
@@ -847,14 +869,13 @@ TEST_F(Announcements, ASideToMoveWithoutADieIsToldItCannotMove) {
                        "..... ..... ..... ..... ..... ..... W1453"}),
                  Side::Black);
     form.session().play(at("A7"), Face::South);
-    EXPECT_EQ(announced(), "Schwarzer Würfel A7 nach F7, oben 2. Ausgetauscht: "
-                           "Weißer Würfel F7, oben 2. Weiß am Zug.");
+    EXPECT_EQ(announced(), "Weiß am Zug. Jetzt weiß: F7. Schwarz A7 nach F7, oben 2.");
     form.session().play(at("G7"), Face::North);
     ASSERT_EQ(state().BlackCount, 0);
     ASSERT_EQ(state().SideToMove, Side::Black);
     EXPECT_EQ(announced(),
-              "Weißer Würfel G7 nach C7, oben 3. Schwarz am Zug, hat aber keinen Würfel mehr und "
-              "kann nicht ziehen. Weiter geht es mit einem neuen Spiel.");
+              "Schwarz am Zug, hat aber keinen Würfel mehr und kann nicht ziehen. Weiter geht es "
+              "mit einem neuen Spiel. Weiß G7 nach C7, oben 3.");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     QTest::keyClick(client(), Qt::Key_S);
     EXPECT_EQ(announced(),
@@ -866,7 +887,7 @@ TEST_F(Announcements, ASideToMoveWithoutADieIsToldItCannotMove) {
 // same starting numbers: the position is equal, but the game is another.
 TEST_F(Accessibility, APressNeverPlaysInAGameBegunAfterItsFaceWasRead) {
     newGame(3, 5);
-    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: A7 nach F7");
+    QAccessibleInterface* south = face("Schwarzer Würfel A7, oben 1", "Süd 5: Schwarz A7 nach F7");
     press(south);
     random.push({startingNumber(3), startingNumber(5)});
     control<QPushButton>("New")->click();
@@ -897,10 +918,10 @@ TEST_F(Accessibility, ShortGamePlayedByPressesBringsInANewDieAndExchanges) {
     showPosition(NewDieThenExchange);
     dialogs.answers = {Answer::Yes}; // the new die to the top left
 
-    play("Weißer Würfel G2, oben 4", "Ost 6: G2 nach G1");
-    play("Schwarzer Würfel C1, oben 6", "Ost 2: C1 nach C3");
+    play("Weißer Würfel G2, oben 4", "Ost 6: Weiß G2 nach G1");
+    play("Schwarzer Würfel C1, oben 6", "Ost 2: Schwarz C1 nach C3");
     // White now holds the blocked die, and it is white's turn.
-    play("Weißer Würfel D4, oben 1", "Oben 1: D4, Zielfeld besetzt");
+    play("Weißer Würfel D4, oben 1", "Oben 1: Weiß D4, Zielfeld besetzt");
 
     EXPECT_EQ(dialogs.shown,
               (EventLog{asked(AskButtons::YesNoCancel, TwoCornersQuestion),

@@ -3,13 +3,14 @@
 // off from every colour it borders, and on the screen only where the focus
 // is. Read from the screen, at the scale factors 1, 1.5 and 2.
 
+#include "MarkChecks.h"
 #include "ScreenPictures.h"
 #include "WindowTestSupport.h"
 
+#include "tests/common/Dice.h"
+#include "tests/common/MoveOracle.h"
 #include "window/BoardSurface.h"
 
-#include <algorithm>
-#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -38,65 +39,21 @@ constexpr std::string_view Taken = "..... ..... ..... ..... ..... ..... B1532\n"
                                    "..... ..... ..... ..... ..... ..... .....\n"
                                    "W1453 ..... ..... ..... ..... ..... W3215";
 
-// The face's square, edges included, as the picture tests find it.
-QRect squareOf(Node node, Face face) {
-    QPoint corner(78 + 96 * (node.column - 1), 45 + 80 * (node.row - 1));
-    switch (face) {
-    case Face::North:
-        corner += QPoint(0, -22);
-        break;
-    case Face::East:
-        corner += QPoint(22, 0);
-        break;
-    case Face::South:
-        corner += QPoint(0, 22);
-        break;
-    case Face::West:
-        corner += QPoint(-22, 0);
-        break;
-    case Face::Top:
-        break;
-    }
-    return {corner, QSize(23, 23)};
-}
-
-// WCAG 2.2: relative luminance, and the contrast ratio of two colours.
-double luminance(QRgb rgb) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
-}
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A picture of the client area in device pixels, read in logical ones: the
-// first device pixel wholly within the logical pixel.
-struct Screen {
-    QImage device;
-    qreal ratio;
-    QRgb at(int x, int y) const {
-        return device.pixel(int(std::ceil(x * ratio)), int(std::ceil(y * ratio)));
-    }
-};
-
 // How the marked picture differs from the plain one around the square:
 // "none", "solid" (an inner and an outer band, each of one colour, the
 // colours different), "broken" (dashes of one colour, at least three on
 // each side of both bands, and the plain picture between them), or what
-// else it is. Beyond the two bands nothing of the board may change.
-std::string lookOf(const Screen& marked, const Screen& plain, const QRect& square) {
+// else it is. Beyond the two bands nothing of the board may change but
+// the cross where the preview shows the die landed.
+std::string lookOf(const Screen& marked, const Screen& plain, const QRect& square,
+                   const QRect& landing = {}) {
     // The board and every ring on it; the buttons beside it show their own
     // focus.
     const QRect board(0, 0, 701, 572);
     const QRect ring = square.adjusted(-2, -2, 2, 2);
     for (int y = board.top(); y <= board.bottom(); ++y) {
         for (int x = board.left(); x <= board.right(); ++x) {
-            if (!(ring.contains(x, y) && !square.contains(x, y)) &&
+            if (!(ring.contains(x, y) && !square.contains(x, y)) && !landing.contains(x, y) &&
                 marked.at(x, y) != plain.at(x, y)) {
                 std::ostringstream out;
                 out << "changed beyond the ring at " << x << ", " << y;
@@ -154,40 +111,6 @@ std::string lookOf(const Screen& marked, const Screen& plain, const QRect& squar
     return "broken";
 }
 
-// Every device pixel that the mark changed, against each of its eight
-// neighbours of another colour: at least 3:1. Collects the colours it
-// borders.
-void expectContrast(const Screen& marked, const Screen& plain, const QRect& square,
-                    std::set<QRgb>& bordered) {
-    const QRect ring = square.adjusted(-2, -2, 2, 2);
-    const QRect area(QPointF(ring.topLeft() * marked.ratio).toPoint() - QPoint(1, 1),
-                     QPointF((ring.bottomRight() + QPoint(1, 1)) * marked.ratio).toPoint());
-    int weak = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb mark = marked.device.pixel(x, y);
-            if (mark == plain.device.pixel(x, y)) {
-                continue;
-            }
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const QRgb next = marked.device.pixel(x + dx, y + dy);
-                    if (next == mark) {
-                        continue;
-                    }
-                    bordered.insert(next);
-                    if (contrast(mark, next) < 3 && ++weak <= 5) {
-                        ADD_FAILURE() << "device pixel (" << x << ", " << y << ") " << std::hex
-                                      << mark << " beside " << next << ": " << std::dec
-                                      << contrast(mark, next) << ":1";
-                    }
-                }
-            }
-        }
-    }
-    EXPECT_EQ(weak, 0);
-}
-
 class FocusRing : public WindowTest {
 protected:
     void SetUp() override {
@@ -197,25 +120,6 @@ protected:
 
     BoardSurface* board() { return static_cast<BoardSurface*>(client()); }
     Screen screen() { return {clientOnScreen(form), client()->devicePixelRatioF()}; }
-
-    void key(Qt::Key k) {
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        QTest::keyClick(QApplication::focusWidget(), k);
-    }
-
-    // From the New button onto the board, then by the arrows to the face.
-    void focusOn(Node node, Face face) {
-        control("New")->setFocus();
-        key(Qt::Key_F6);
-        ASSERT_TRUE(board()->focusedFace());
-        for (int i = 0; i < 2 * SlotsPerSide && board()->focusedFace()->node != node; ++i) {
-            key(Qt::Key_Right);
-        }
-        for (int i = 0; i < 5 && board()->focusedFace()->face != face; ++i) {
-            key(Qt::Key_Down);
-        }
-        ASSERT_EQ(board()->focusedFace(), (FocusedFace{node, face}));
-    }
 };
 
 TEST_F(FocusRing, IsSolidWhereSpaceMovesTheDieAndBrokenWhereItIsRefused) {
@@ -249,8 +153,13 @@ TEST_F(FocusRing, IsSolidWhereSpaceMovesTheDieAndBrokenWhereItIsRefused) {
         focusOn(c.node, c.face);
         const Screen marked = screen();
         const QRect square = squareOf(c.node, c.face);
-        EXPECT_EQ(lookOf(marked, plain, square), c.look);
-        expectContrast(marked, plain, square, bordered);
+        // Where the move lands the preview shows the die: the ring's
+        // business ends at its die.
+        const QRect landing = std::string_view(c.look) == "solid"
+                                  ? crossOf(walkedTarget(dieOn(state(), c.node).value(), c.face))
+                                  : QRect();
+        EXPECT_EQ(lookOf(marked, plain, square, landing), c.look);
+        expectContrast(marked, plain, square.adjusted(-2, -2, 2, 2), bordered);
         // Only while the board has the focus.
         key(Qt::Key_Escape);
         EXPECT_EQ(lookOf(screen(), plain, square), "none");
@@ -326,7 +235,7 @@ TEST_F(FocusRing, ChangesItsLookWithThePositionUnderIt) {
     const Screen marked = screen();
     key(Qt::Key_Escape);
     const QRect square = squareOf(G1, Face::South);
-    EXPECT_EQ(lookOf(marked, screen(), square), "solid") << "south 3 lands on C1";
+    EXPECT_EQ(lookOf(marked, screen(), square, crossOf(C1)), "solid") << "south 3 lands on C1";
 
     // A white die on C1 while the keyboard stays on G1's south face.
     GameState position = state();

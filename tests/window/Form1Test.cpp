@@ -143,18 +143,26 @@ TEST_F(Form1Window, SetsTheLabelsInMsSansSerif) {
     EXPECT_EQ(control("New")->font(), QApplication::font(control("New")));
 }
 
-TEST_F(Form1Window, GivesTheFocusToNewAndTabsOnlyBetweenTheButtons) {
+// Of the controls only the three buttons take the focus; the board takes
+// its place in the round after them.
+TEST_F(Form1Window, GivesTheFocusToNewAndTabsThroughTheButtonsToTheBoard) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), control("New"));
 
-    const char* tabs[] = {"Move", "Exit", "New", "Move"};
-    for (const char* next : tabs) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), control(next)) << "expected " << next;
+    QWidget* board = client();
+    const std::pair<Qt::Key, QWidget*> tabs[] = {{Qt::Key_Tab, control("Move")},
+                                                 {Qt::Key_Tab, control("Exit")},
+                                                 {Qt::Key_Tab, board},
+                                                 {Qt::Key_Tab, control("New")},
+                                                 {Qt::Key_Backtab, board},
+                                                 {Qt::Key_Backtab, control("Exit")},
+                                                 {Qt::Key_Backtab, control("Move")}};
+    for (const auto& [key, next] : tabs) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(QApplication::focusWidget(), next)
+            << "expected " << (next == board ? "the board" : next->objectName().toStdString());
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), control("New"));
 
     // The full order, the controls that never take the focus included.
     const char* chain[] = {"New",     "Move",   "Exit",   "Option1",

@@ -68,8 +68,16 @@ TEST_F(Keyboard, KeysMoveTheFocusThroughDiceAndFacesAndBack) {
         {"Tab: Exit", Qt::Key_Tab, {}, "Exit"},
         {"F6 from Exit", Qt::Key_F6, {{A7, Face::West}}},
         {"and back to Exit", Qt::SHIFT | Qt::Key_F6, {}, "Exit"},
-        {"Tab goes round the three buttons only", Qt::Key_Tab, {}, "New"},
-        {"Shift+Tab too", Qt::SHIFT | Qt::Key_Tab, {}, "Exit"},
+        // Tab after the last button comes onto the board as F6 does, and
+        // the keyboard goes back whence it came.
+        {"Tab from Exit: onto the board", Qt::Key_Tab, {{A7, Face::West}}},
+        {"Escape: back to Exit", Qt::Key_Escape, {}, "Exit"},
+        {"Tab onto the board again", Qt::Key_Tab, {{A7, Face::West}}},
+        {"Tab: on round to New", Qt::Key_Tab, {}, "New"},
+        {"Shift+Tab from New: onto the board", Qt::SHIFT | Qt::Key_Tab, {{A7, Face::West}}},
+        {"F6: back to New", Qt::Key_F6, {}, "New"},
+        {"Shift+Tab onto the board again", Qt::SHIFT | Qt::Key_Tab, {{A7, Face::West}}},
+        {"Shift+Tab: back round to Exit", Qt::SHIFT | Qt::Key_Tab, {}, "Exit"},
     };
     newGame(3, 5);
     control("New")->setFocus();
@@ -83,6 +91,23 @@ TEST_F(Keyboard, KeysMoveTheFocusThroughDiceAndFacesAndBack) {
         }
     }
     EXPECT_EQ(state().BlackDice[1].Pos, A7) << "no key played";
+}
+
+// A player who only knows Tab finds the board after the buttons, on a face
+// that plays, as F6 would have put it.
+TEST_F(Keyboard, TabFromNewReachesTheBoardWithinFourPresses) {
+    newGame(3, 5);
+    control("New")->setFocus();
+    int presses = 0;
+    while (!board()->hasFocus() && presses < 4) {
+        keys({Qt::Key_Tab});
+        ++presses;
+    }
+    ASSERT_TRUE(board()->hasFocus()) << "not within four presses";
+    EXPECT_EQ(presses, 3);
+    EXPECT_EQ(focused(), (FocusedFace{A7, Face::North})) << "black's die, as black is to move";
+    keys({Qt::Key_Space});
+    EXPECT_EQ(state().BlackDice[1].Pos, (Node{7, 6})) << "north 2 round the edge to F7";
 }
 
 // Back from the board by F6, Shift+F6 or Escape, the button shows its focus
@@ -239,6 +264,42 @@ TEST_F(Keyboard, TheFocusFollowsTheTurn) {
     }
 }
 
+// After a move the face the keyboard lands on carries what the move did, so
+// that a screen reader reads it with the face and a braille display keeps
+// it while the face is shown; whatever the next key on the board, it goes.
+TEST_F(Keyboard, TheFaceTheKeyboardLandsOnCarriesTheResultUntilTheNextKey) {
+    const FocusedFace landing{G1, Face::North};
+    const Qt::Key next[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_L,
+                            Qt::Key_S,    Qt::Key_X,     Qt::Key_Escape};
+    for (const Qt::Key key : next) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        newGame(3, 5); // black begins
+        control("New")->setFocus();
+        keys({Qt::Key_F6});
+        while (focused()->face != Face::North) {
+            keys({Qt::Key_Down}); // the kind of face is kept from the game before
+        }
+        // Black's A7, north 2: to F7.
+        EXPECT_TRUE(board()->resultOn(*focused()).isEmpty()) << "a new game by the button";
+        keys({Qt::Key_Space});
+        ASSERT_EQ(focused(), landing);
+        EXPECT_EQ(board()->resultOn(landing), "Weiß am Zug. Schwarz A7 nach F7, oben 5.");
+        EXPECT_TRUE(board()->resultOn({G1, Face::East}).isEmpty()) << "another face";
+        EXPECT_TRUE(board()->resultOn({A7, Face::North}).isEmpty()) << "the face played";
+        keys({key});
+        EXPECT_TRUE(board()->resultOn(landing).isEmpty());
+    }
+    // A move by mouse while the keyboard is on the board: the same.
+    newGame(3, 5);
+    control("New")->setFocus();
+    keys({Qt::Key_F6});
+    while (focused()->face != Face::North) {
+        keys({Qt::Key_Down});
+    }
+    doubleClick({665, 78}); // black's south face: 5 to F7
+    EXPECT_EQ(board()->resultOn(landing), "Weiß am Zug. Schwarz A7 nach F7, oben 2.");
+}
+
 // Black's A7 moves to F7, where every target is white's, and changes sides;
 // white moves. Black's turn: the keyboard passes over the die it was last
 // on for black, which is white's now, to black's first die.
@@ -332,7 +393,7 @@ TEST_F(Keyboard, AKeyWhileACommandRunsPlaysNothing) {
 }
 
 // With real boxes: once the box is closed, the keyboard is back on the board.
-TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBoxAndTheResultIsSaidThen) {
+TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBoxWithTheResultOnItsFace) {
     QtDialogs boxes;
     ChosenRandom random;
     Form1 form(boxes, random.source());
@@ -365,8 +426,8 @@ TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBoxAndTheResultIsSaidThe
     EXPECT_TRUE(board->hasFocus());
     EXPECT_EQ(board->focusedFace(), (FocusedFace{Node{1, 7}, Face::North}));
 
-    // A move that asks where its new die goes: its result is said once the
-    // focus is back, after a screen reader has read the face again.
+    // A move that asks where its new die goes: the face the keyboard is on
+    // once the focus is back carries its result.
     showPosition(form, "..... ..... ..... ..... ..... ..... B1532\n"
                        "..... ..... ..... ..... ..... ..... .....\n"
                        "..... ..... ..... ..... ..... ..... .....\n"
@@ -388,10 +449,10 @@ TEST(KeyboardWithBoxes, TheFocusIsBackOnTheBoardAfterTheBoxAndTheResultIsSaidThe
         EXPECT_EQ(announced(form), before) << "said while the focus is away";
         QApplication::setActiveWindow(&form);
     }
-    const QString result = "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer "
-                           "Würfel A1, oben 1. Schwarz am Zug.";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return announced(form) == result; }))
-        << announced(form).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return board->hasFocus(); }));
+    EXPECT_EQ(board->resultOn(board->focusedFace().value()),
+              "Schwarz am Zug. Neuer weißer Würfel A1. Weiß G2 nach G1, oben 1.");
+    EXPECT_EQ(announced(form), before) << "said once, by the face";
 }
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "MarkChecks.h"
 #include "WindowTestSupport.h"
+
+#include "tests/common/MoveOracle.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -23,17 +26,6 @@ protected:
         // Away from every face: a move to where the pointer already is
         // reports nothing.
         movePointer({0, 0});
-    }
-
-    // The platform's pointer is what the window reads when a command ends;
-    // the move itself is sent straight to the board, since the platform's
-    // own report goes astray after a QTest double-click.
-    void movePointer(QPoint point) {
-        const QPoint global = client()->mapToGlobal(point);
-        QCursor::setPos(global);
-        QMouseEvent move(QEvent::MouseMove, point, global, Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(client(), &move);
     }
 
     Qt::CursorShape cursorAt(QPoint point) {
@@ -125,31 +117,28 @@ TEST_F(Pointer, KeepsTheControlsArrowWhateverTheBoardShows) {
     }
 }
 
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-TEST_F(Pointer, ChangesNothingButTheCursorWhenThePointerMoves) {
+// Over the faces the pointer shows where they land their die, and nothing
+// else: once it is off them, the picture is as before.
+TEST_F(Pointer, ChangesNothingButTheCursorAndThePreviewWhenThePointerMoves) {
     newGame(3, 5);
     QApplication::processEvents(); // the new game's own repaint
     const GameState before = state();
+    const Die black = before.BlackDice[1];
+    QRegion landings;
+    for (const Face face : StorageOrder) {
+        landings += crossOf(walkedTarget(black, face));
+    }
     const QImage picture = clientPicture(form);
     QWidget* focus = QApplication::focusWidget();
-    PaintCounter counter;
-    client()->installEventFilter(&counter);
+    PaintRecorder recorder;
+    client()->installEventFilter(&recorder);
     form.redraws = 0;
     for (int x = 600; x < 720; x += 3) {
         movePointer({x, 60});
     }
     QApplication::processEvents();
-    EXPECT_EQ(counter.paints, 0);
+    EXPECT_FALSE(recorder.painted.isEmpty()) << "the preview was never shown";
+    EXPECT_EQ(recorder.painted - landings, QRegion()) << "painted beyond the landings";
     EXPECT_EQ(form.redraws, 0);
     EXPECT_EQ(clientPicture(form), picture);
     EXPECT_EQ(QApplication::focusWidget(), focus);

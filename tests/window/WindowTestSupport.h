@@ -16,10 +16,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QRegion>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -113,6 +117,20 @@ public:
     int redraws = 0;
 };
 
+// Gathers the areas a widget is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
 // The client area as the user sees it, in logical pixels.
 inline QImage clientPicture(Form1& form, qreal devicePixelRatio = 1.0) {
     QWidget* client = form.centralWidget();
@@ -132,6 +150,7 @@ protected:
     }
 
     QWidget* client() { return form.centralWidget(); }
+    BoardSurface* boardSurface() { return static_cast<BoardSurface*>(client()); }
 
     // The window active, with the keyboard on the New button, as a player
     // finds it. The offscreen platform leaves that to the test.
@@ -152,6 +171,37 @@ protected:
     }
 
     void doubleClick(QPoint point) { QTest::mouseDClick(client(), Qt::LeftButton, {}, point); }
+
+    // A key to whatever has the focus.
+    void key(QKeyCombination combo) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), combo.key(), combo.keyboardModifiers());
+    }
+
+    // From the New button onto the board, then by the arrows to the face.
+    void focusOn(Node node, Face face) {
+        control("New")->setFocus();
+        key(Qt::Key_F6);
+        ASSERT_TRUE(boardSurface()->focusedFace());
+        for (int i = 0; i < 2 * SlotsPerSide && boardSurface()->focusedFace()->node != node; ++i) {
+            key(Qt::Key_Right);
+        }
+        for (int i = 0; i < 5 && boardSurface()->focusedFace()->face != face; ++i) {
+            key(Qt::Key_Down);
+        }
+        ASSERT_EQ(boardSurface()->focusedFace(), (FocusedFace{node, face}));
+    }
+
+    // The platform's pointer is what the window reads when a command ends;
+    // the move itself is sent straight to the board, since the platform's
+    // own report goes astray after a QTest double-click.
+    void movePointer(QPoint point) {
+        const QPoint global = client()->mapToGlobal(point);
+        QCursor::setPos(global);
+        QMouseEvent move(QEvent::MouseMove, point, global, Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(client(), &move);
+    }
 
     // A new game through the New button with these starting numbers.
     void newGame(int white, int black) {

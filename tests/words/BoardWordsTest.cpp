@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tarvok::test {
 namespace {
 
@@ -27,6 +29,8 @@ GameState toMove(Side side) {
     return positionOf(position({{"A7", "B1245"}, {"G1", "W1453"}}), side);
 }
 
+// Whose turn it is and what changed besides the move stand in the first 40
+// cells, a braille display's common width; the move comes last.
 TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
     const Die whiteOnG1 = on("G1", {1, 2, 4, 5, 3});
     auto newDie = [&whiteOnG1](std::string_view corner) {
@@ -37,24 +41,43 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
         const char* name;
         MoveRecord move;
         const char* said;
+        std::vector<const char*> inFirst40;
     };
     const Case cases[] = {
         {"a plain move",
          {Side::Black, at("A7"), Face::South, on("F7", {2, 1, 4, 6, 3}), {}, {}, {}, Side::White},
-         "Schwarzer Würfel A7 nach F7, oben 2. Weiß am Zug."},
-        {"a new die on A1", newDie("A1"),
-         "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben links: Weißer Würfel A1, oben 1. "
-         "Schwarz am Zug."},
-        {"on G7", newDie("G7"),
-         "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel unten rechts: Weißer Würfel G7, oben 1. "
-         "Schwarz am Zug."},
-        {"on A7", newDie("A7"),
-         "Weißer Würfel G2 nach G1, oben 1. Neuer Würfel oben rechts: Weißer Würfel A7, oben 1. "
-         "Schwarz am Zug."},
+         "Weiß am Zug. Schwarz A7 nach F7, oben 2.",
+         {"Weiß am Zug.", "Schwarz A7 nach F7, oben 2."}},
+        {"a new die on A1",
+         newDie("A1"),
+         "Schwarz am Zug. Neuer weißer Würfel A1. Weiß G2 nach G1, oben 1.",
+         {"Schwarz am Zug.", "Neuer weißer Würfel A1."}},
+        {"on G7",
+         newDie("G7"),
+         "Schwarz am Zug. Neuer weißer Würfel G7. Weiß G2 nach G1, oben 1.",
+         {"Neuer weißer Würfel G7."}},
+        {"on A7",
+         newDie("A7"),
+         "Schwarz am Zug. Neuer weißer Würfel A7. Weiß G2 nach G1, oben 1.",
+         {"Neuer weißer Würfel A7."}},
         {"the offer declined",
          {Side::White, at("G2"), Face::East, whiteOnG1, {}, {}, {}, Side::Black},
-         "Weißer Würfel G2 nach G1, oben 1. Schwarz am Zug."},
-        {"a new die on G1 where a black die stood, and both exchanged, with a win",
+         "Schwarz am Zug. Weiß G2 nach G1, oben 1.",
+         {"Schwarz am Zug.", "Weiß G2 nach G1, oben 1."}},
+        {"two dice exchanged",
+         {Side::White,
+          at("D3"),
+          Face::North,
+          on("C3", {2, 1, 4, 6, 3}),
+          {},
+          {on("C3", {2, 1, 4, 6, 3}), on("G7", {1, 5, 3, 2, 4})},
+          {},
+          Side::Black},
+         "Schwarz am Zug. Jetzt schwarz: C3, G7. Weiß D3 nach C3, oben 2.",
+         {"Schwarz am Zug.", "Jetzt schwarz: C3, G7."}},
+        // Too much for 40 cells: the new die, which came first, goes before
+        // the exchange.
+        {"a new die on G7 where a black die stood, and both exchanged, with a win",
          {Side::Black,
           at("G7"),
           Face::West,
@@ -63,14 +86,17 @@ TEST(BoardWords, SayWhatTheRecordOfAMoveHolds) {
           {on("G1", {1, 5, 3, 2, 4}), on("G7", {1, 5, 3, 2, 4})},
           {Side::White},
           Side::White},
-         "Schwarzer Würfel G7 nach G1, oben 1. Neuer Würfel unten rechts: Schwarzer Würfel G7, "
-         "oben 1. Ausgetauscht: Weißer Würfel G1, oben 1. Ausgetauscht: Weißer Würfel G7, "
-         "oben 1. Weiß am Zug."},
+         "Weiß am Zug. Neuer schwarzer Würfel G7. Jetzt weiß: G1, G7. Schwarz G7 nach G1, oben 1.",
+         {"Weiß am Zug.", "Neuer schwarzer Würfel G7."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const GameState now = toMove(c.move.sideToMove);
-        EXPECT_EQ(describeMove(c.move, now).toStdString(), c.said);
+        const QString said = describeMove(c.move, now);
+        EXPECT_EQ(said.toStdString(), c.said);
+        for (const char* words : c.inFirst40) {
+            EXPECT_TRUE(said.left(40).contains(QString::fromUtf8(words))) << words;
+        }
     }
 }
 

@@ -12,7 +12,9 @@
 #include <QRect>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <vector>
@@ -61,6 +63,9 @@ public:
     // Forgets the image, to be made anew at its next use: after a change
     // of the colours.
     void forget() { m_image = QImage(); }
+
+    // Paints the boxes in order, each over what is there.
+    static void paint(QPainter& painter, std::span<const Box> boxes);
 
 private:
     // The boxes drawn since the last clear: the source of the dice in
@@ -184,9 +189,7 @@ inline const QImage& BoardPicture::image(const Theme& theme, qreal ratio) {
     painter.fillRect(Area, theme.ground);
     detail::paintLines(painter, theme, [](const grid::Line&) { return true; });
     detail::paintMarks(painter, theme);
-    for (const Box& box : m_boxes) {
-        detail::paintBox(painter, box);
-    }
+    paint(painter, m_boxes);
     return m_image;
 }
 
@@ -218,10 +221,39 @@ inline QRect BoardPicture::draw(std::span<const Box> boxes, const Theme& theme, 
     image(theme, ratio);
     m_boxes.insert(m_boxes.end(), boxes.begin(), boxes.end());
     QPainter painter(&m_image);
+    paint(painter, boxes);
+    return detail::boundsOf(boxes);
+}
+
+inline void BoardPicture::paint(QPainter& painter, std::span<const Box> boxes) {
     for (const Box& box : boxes) {
         detail::paintBox(painter, box);
     }
-    return detail::boundsOf(boxes);
+}
+
+// One face as a die shows it: its square and over it its pips, in drawing
+// order, the square's top left corner at corner. A value outside 1..6 has
+// no pips.
+struct FaceBoxes {
+    std::array<BoardPicture::Box, 7> boxes;
+    std::size_t count = 0;
+    std::span<const BoardPicture::Box> all() const { return {boxes.data(), count}; }
+};
+
+inline FaceBoxes faceBoxes(int value, QPoint corner, int penWidth, QColor outline, QColor fill,
+                           QColor pips) {
+    const int w = penWidth;
+    FaceBoxes face;
+    face.boxes[face.count++] = {toQRect(grid::FaceSquare::at(corner.x(), corner.y(), w)), w,
+                                outline, fill};
+    if (value >= 1 && value <= 6) {
+        const grid::PipList& list = grid::PipTable[value];
+        for (int i = 0; i < list.count; ++i) {
+            const QPoint pip = corner + QPoint(list.pips[i].across * w, list.pips[i].down * w);
+            face.boxes[face.count++] = BoardPicture::box(pip, pip + QPoint(w, w), w, pips, fill);
+        }
+    }
+    return face;
 }
 
 } // namespace tarvok

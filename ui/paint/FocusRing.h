@@ -3,14 +3,13 @@
 #include "board/BoardFocus.h"
 #include "board/Grid.h"
 #include "paint/BoardPicture.h"
+#include "paint/Overlay.h"
 #include "paint/Theme.h"
 
 #include <QBrush>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
-
-#include <cmath>
 
 namespace tarvok {
 
@@ -72,29 +71,12 @@ inline QRect focusRingArea(const FocusedFace& face) {
         .adjusted(-w, -w, w, w);
 }
 
-// At a fractional pixel ratio the client area may begin between two device
-// pixels of the window, and a ring painted straight onto it could round
-// otherwise than the faces in the picture did, leaving a sliver between the
-// two. There it is painted on a patch of the picture, put on the screen as
-// the picture is.
 inline void paintFocusRing(QPainter& painter, const QImage& picture, const FocusedFace& face,
                            bool moves, const Theme& theme) {
     const QRect ring = focusRingArea(face);
-    const qreal ratio = picture.devicePixelRatio();
-    if (ratio == std::floor(ratio)) {
-        detail::paintRingOver(painter, picture, ring, moves, theme);
-        return;
-    }
-    const QRect device =
-        QRectF(QPointF(ring.topLeft()) * ratio, QSizeF(ring.size()) * ratio).toAlignedRect() &
-        picture.rect();
-    QImage patch = picture.copy(device);
-    patch.setDevicePixelRatio(ratio);
-    QPainter onPatch(&patch);
-    onPatch.translate(-QPointF(device.topLeft()) / ratio);
-    detail::paintRingOver(onPatch, picture, ring, moves, theme);
-    onPatch.end();
-    painter.drawImage(QPointF(device.topLeft()) / ratio, patch);
+    paintOverPicture(painter, picture, ring, [&](QPainter& over) {
+        detail::paintRingOver(over, picture, ring, moves, theme);
+    });
 }
 
 } // namespace tarvok

@@ -82,8 +82,14 @@ public:
     bool isFocused() const {
         return m_board && m_board->focusedFace() == FocusedFace{m_node, m_face};
     }
+    // After a change of the game, the face the keyboard landed on says
+    // what the change did before its own words, until the next key.
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? m_name : QString();
+        if (t != QAccessible::Name) {
+            return {};
+        }
+        const QString result = m_board ? m_board->resultOn({m_node, m_face}) : QString();
+        return result.isEmpty() ? m_name : result + u' ' + m_name;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -151,7 +157,11 @@ public:
         }
         return -1;
     }
-    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    // A section, which screen readers take for layout: Orca then says
+    // nothing of the die before its face, so that after a move the result
+    // the face carries is the first thing said, and its faces name their
+    // die's colour and node themselves.
+    QAccessible::Role role() const override { return QAccessible::Section; }
     QRect rect() const override {
         QRect cross;
         for (Face face : StorageOrder) {

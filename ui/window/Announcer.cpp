@@ -116,7 +116,8 @@ Announcer::Announcer(const GameSession& session, BoardSurface& board, QWidget& w
 }
 
 // Once per command, however often it redrew on its way, and before the
-// board's tree tells of the face the keyboard has gone on to.
+// board's tree tells of the face the keyboard has gone on to. A result
+// that no face carries is said by the notification.
 void Announcer::followGame(const MoveRecord* move) {
     hideNote();
     const GameState& now = m_session.position();
@@ -124,6 +125,14 @@ void Announcer::followGame(const MoveRecord* move) {
         return; // a position set as a whole is the board's to show, not a result
     }
     m_lastResult = move ? describeMove(*move, now) : describeNewGame(now);
+    // Where the keyboard lands on a face, the face says it: the board has
+    // followed the game already, and its tree tells of the face next.
+    if (m_board.keyboardLandsOnFace()) {
+        disconnect(m_focusBack);
+        m_waiting.clear();
+        m_board.carryResult(m_lastResult);
+        return;
+    }
     // A box took the focus with it; it comes back once the window is active
     // again.
     if (m_focusedBefore && !QApplication::focusWidget()) {

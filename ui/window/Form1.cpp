@@ -15,7 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <array>
+#include <span>
 #include <utility>
 
 namespace tarvok {
@@ -41,6 +41,13 @@ Form1::Form1(Dialogs& dialogs, RandomSource random, QWidget* parent)
     createMenus();
     placeClientArea();
     Form_Load();
+}
+
+// The board asks the session what its faces do, also as it loses the focus
+// while the window closes; the session, a member, goes before the window's
+// children would, so the board goes first.
+Form1::~Form1() {
+    delete m_surface;
 }
 
 void Form1::placeClientArea() {
@@ -217,25 +224,14 @@ void Form1::DrawDie(const Die& die, std::string_view side) {
 
 void Form1::DisplayNumber(std::int16_t Nr, std::int16_t CX, std::int16_t CY) {
     const BoardSurface::DrawingSettings& drawing = m_surface->drawing();
-    const int w = drawing.penWidth;
     // The square and its pips, handed over together: drawn in this order.
-    std::array<BoardPicture::Box, 7> boxes;
-    std::size_t count = 0;
-    boxes[count++] = {toQRect(grid::FaceSquare::at(CX, CY, w)), w, m_surface->theme().faceOutline,
-                      drawing.fill};
-    if (Nr >= 1 && Nr <= 6) {
-        const grid::PipList& pips = grid::PipTable[Nr];
-        for (int i = 0; i < pips.count; ++i) {
-            const QPoint corner(CX + pips.pips[i].across * w, CY + pips.pips[i].down * w);
-            boxes[count++] =
-                BoardPicture::box(corner, corner + QPoint(w, w), w, drawing.fore, drawing.fill);
-        }
-    }
-    const std::span face(boxes.data(), count);
+    const FaceBoxes face = faceBoxes(Nr, QPoint(CX, CY), drawing.penWidth,
+                                     m_surface->theme().faceOutline, drawing.fill, drawing.fore);
+    const std::span<const BoardPicture::Box> boxes = face.all();
     if (m_gathered) {
-        m_gathered->insert(m_gathered->end(), face.begin(), face.end());
+        m_gathered->insert(m_gathered->end(), boxes.begin(), boxes.end());
     } else {
-        m_surface->drawBoxes(face);
+        m_surface->drawBoxes(boxes);
     }
 }
 

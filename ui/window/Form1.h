@@ -29,6 +29,7 @@ public:
     // random: where the starting numbers come from. Left empty, the session
     // uses its own generator, seeded from the clock by the load step.
     explicit Form1(Dialogs& dialogs, RandomSource random = {}, QWidget* parent = nullptr);
+    ~Form1() override;
 
     void RedrawBoard();
     void ShowSideToMove(Side side);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "game/Texts.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +34,12 @@ inline QString sideWord(Side side) {
     return side == Side::White ? QStringLiteral("Weiß") : QStringLiteral("Schwarz");
 }
 
+// "Weiß G1": a die in as few cells as it can be named by, for the texts a
+// braille display shows at the start of a line.
+inline QString shortDie(Side side, Node node) {
+    return sideWord(side) + u' ' + nodeName(node);
+}
+
 // "Weißer Würfel G1, oben 1".
 inline QString dieName(Side side, const Die& die) {
     return dieWords(side, die.Pos) + topWords(die);
@@ -57,23 +62,23 @@ inline QString faceWord(Face face) {
     return QStringLiteral("Oben");
 }
 
-// The face, its die's node and what playing it does in the position:
-// "Nord 3: G1 nach D1", "Ost 4: G1, Zielfeld besetzt", "Oben 1: A7, nicht am
-// Zug".
+// The face, its die's colour and node, and what playing it does in the
+// position: "Nord 3: Weiß G1 nach D1", "Ost 4: Weiß G1, Zielfeld besetzt",
+// "Oben 1: Schwarz A7, nicht am Zug".
 inline QString faceName(const GameState& position, const Die& die, Face face) {
     const QString word = faceWord(face) + u' ' + QString::number(die.Faces[face]);
-    // The die's node right after the face's own words: a braille display
-    // shows the focused face from its start, and the die it stands on only
-    // by panning back.
-    const QString from = word + QStringLiteral(": ") + nodeName(die.Pos);
     const FacePlay play = position.whatFaceDoes(die.Pos, face);
+    // The die's colour and node right after the face's own words: a braille
+    // display shows the focused face from its start, and nothing of the die
+    // it stands on.
+    const auto from = [&] { return word + QStringLiteral(": ") + shortDie(*play.side, die.Pos); };
     switch (play.result) {
     case PlayResult::NotToMove:
-        return from + QStringLiteral(", nicht am Zug");
+        return from() + QStringLiteral(", nicht am Zug");
     case PlayResult::TargetTaken:
-        return from + QStringLiteral(", Zielfeld besetzt");
+        return from() + QStringLiteral(", Zielfeld besetzt");
     case PlayResult::Moves:
-        return from + QStringLiteral(" nach ") + nodeName(play.target());
+        return from() + QStringLiteral(" nach ") + nodeName(play.target());
     case PlayResult::NoNode:
     case PlayResult::NoDie:
         break; // no die of the position: nothing to play
@@ -100,12 +105,16 @@ inline QString turnWords(Side side, const GameState& position) {
     return turn + why + QStringLiteral(" Weiter geht es mit einem neuen Spiel.");
 }
 
-// What a screen reader hears after a new game: the dice and who begins.
+// What a screen reader hears after a new game: who begins and the dice
+// ("Neues Spiel. Weiß am Zug. Weiß G1, oben 1; Schwarz A7, oben 1."),
+// short enough to be read whole at 15 cells a second within the five
+// seconds a braille display flashes a notification for.
 inline QString describeNewGame(const GameState& position) {
     QStringList dice;
-    position.forEachDie([&dice](Side side, const Die& die) { dice << dieName(side, die); });
-    return QStringLiteral("Neues Spiel: ") + dice.join(QStringLiteral("; ")) +
-           QStringLiteral(". ") + turnWords(position.SideToMove, position);
+    position.forEachDie(
+        [&dice](Side side, const Die& die) { dice << shortDie(side, die.Pos) + topWords(die); });
+    return QStringLiteral("Neues Spiel. ") + turnWords(position.SideToMove, position) + u' ' +
+           dice.join(QStringLiteral("; ")) + u'.';
 }
 
 // How the game stands, at any time: the sides announced as winners in this
@@ -126,22 +135,30 @@ inline QString describeState(const GameState& position, std::span<const Side> wi
                .arg(position.BlackCount);
 }
 
-// After a move, once its boxes are closed: the move and the die's new top,
-// the die brought in and its corner, the dice that changed sides, and whose
-// turn it is, in now, the position the move left.
+// After a move, once its boxes are closed: whose turn it is in now, the
+// position the move left, the die brought in, the dice that changed sides,
+// and last the move and the die's new top ("Schwarz am Zug. Neuer weißer
+// Würfel A1. Weiß G2 nach G1, oben 1."). Whose turn it is and what changed
+// come first, so that they stand in the first cells of a braille display;
+// the move, which the player chose, last.
 inline QString describeMove(const MoveRecord& move, const GameState& now) {
-    QStringList said{dieWords(move.side, move.from) + QStringLiteral(" nach ") +
-                     nodeName(move.to()) + topWords(move.moved)};
+    QStringList said{turnWords(move.sideToMove, now)};
     if (move.newDie) {
-        const std::string_view corner = texts::cornerWords(move.newDie->Pos);
-        said << QStringLiteral("Neuer Würfel ") +
-                    QString::fromUtf8(corner.data(), qsizetype(corner.size())) +
-                    QStringLiteral(": ") + dieName(move.side, *move.newDie);
+        said << (move.side == Side::White ? QStringLiteral("Neuer weißer Würfel ")
+                                          : QStringLiteral("Neuer schwarzer Würfel ")) +
+                    nodeName(move.newDie->Pos) + u'.';
     }
-    for (const Die& die : move.exchanged) {
-        said << QStringLiteral("Ausgetauscht: ") + dieName(move.sideToMove, die);
+    if (!move.exchanged.empty()) {
+        QStringList nodes;
+        for (const Die& die : move.exchanged) {
+            nodes << nodeName(die.Pos);
+        }
+        said << QStringLiteral("Jetzt ") + sideWord(move.sideToMove).toLower() +
+                    QStringLiteral(": ") + nodes.join(QStringLiteral(", ")) + u'.';
     }
-    return said.join(QStringLiteral(". ")) + QStringLiteral(". ") + turnWords(move.sideToMove, now);
+    said << shortDie(move.side, move.from) + QStringLiteral(" nach ") + nodeName(move.to()) +
+                topWords(move.moved) + u'.';
+    return said.join(u' ');
 }
 
 } // namespace tarvok
