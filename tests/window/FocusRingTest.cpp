@@ -20,15 +20,6 @@ namespace {
 constexpr Node C1{1, 3};
 constexpr Node G7{7, 7};
 
-// Black to move: its die on A7 moves every way; so does white's on G1
-// when white is to move.
-constexpr std::string_view TwoDice = "..... ..... ..... ..... ..... ..... B1532\n"
-                                     "..... ..... ..... ..... ..... ..... .....\n"
-                                     "..... ..... ..... ..... ..... ..... .....\n"
-                                     "..... ..... ..... ..... ..... ..... .....\n"
-                                     "..... ..... ..... ..... ..... ..... .....\n"
-                                     "..... ..... ..... ..... ..... ..... .....\n"
-                                     "W1453 ..... ..... ..... ..... ..... .....";
 // G1's north and south faces (4 and 3) both lead to C1, G7's east face (1)
 // to G1: taken.
 constexpr std::string_view Taken = "..... ..... ..... ..... ..... ..... B1532\n"
@@ -132,13 +123,13 @@ TEST_F(FocusRing, IsSolidWhereSpaceMovesTheDieAndBrokenWhereItIsRefused) {
         const char* look;
     };
     const Case cases[] = {
-        {"black's south face, on the window", TwoDice, Side::Black, A7, Face::South, "solid"},
-        {"black's top face, on its side faces", TwoDice, Side::Black, A7, Face::Top, "solid"},
-        {"white's top face, not to move", TwoDice, Side::Black, G1, Face::Top, "broken"},
-        {"white's top face, on the white mark", TwoDice, Side::White, G1, Face::Top, "solid"},
-        {"white's west face, on the mark and the line", TwoDice, Side::White, G1, Face::West,
+        {"black's south face, on the window", StartingDice, Side::Black, A7, Face::South, "solid"},
+        {"black's top face, on its side faces", StartingDice, Side::Black, A7, Face::Top, "solid"},
+        {"white's top face, not to move", StartingDice, Side::Black, G1, Face::Top, "broken"},
+        {"white's top face, on the white mark", StartingDice, Side::White, G1, Face::Top, "solid"},
+        {"white's west face, on the mark and the line", StartingDice, Side::White, G1, Face::West,
          "solid"},
-        {"black's north face, not to move", TwoDice, Side::White, A7, Face::North, "broken"},
+        {"black's north face, not to move", StartingDice, Side::White, A7, Face::North, "broken"},
         {"white's north face, its target taken", Taken, Side::White, G1, Face::North, "broken"},
         {"the die on the taken target, free", Taken, Side::White, C1, Face::East, "solid"},
         {"the board's far corner, east", Taken, Side::White, G7, Face::East, "broken"},
@@ -175,7 +166,7 @@ TEST_F(FocusRing, IsSolidWhereSpaceMovesTheDieAndBrokenWhereItIsRefused) {
 // Whatever key moves the face, the screen shows what a repaint of the whole
 // window would: no ring where the focus was.
 TEST_F(FocusRing, LeavesNoRingBehindOnTheScreen) {
-    showPosition(TwoDice, Side::Black);
+    showPosition(StartingDice, Side::Black);
     control("New")->setFocus();
     const std::pair<const char*, Qt::Key> keys[] = {
         {"F6", Qt::Key_F6},     {"Down", Qt::Key_Down}, {"Right", Qt::Key_Right},
@@ -214,7 +205,7 @@ TEST_F(FocusRing, AChangeOfTheGameLeavesNoRingBehind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        showPosition(TwoDice, Side::Black);
+        showPosition(StartingDice, Side::Black);
         focusOn(c.node, c.face);
         ASSERT_EQ(clientOnScreen(form), clientRepainted(form));
         c.play();
@@ -227,7 +218,7 @@ TEST_F(FocusRing, AChangeOfTheGameLeavesNoRingBehind) {
 // has changed under it: after a move, when the keyboard has gone on to the
 // side now to move, and when a die comes to stand on the face's target.
 TEST_F(FocusRing, ChangesItsLookWithThePositionUnderIt) {
-    showPosition(TwoDice, Side::Black);
+    showPosition(StartingDice, Side::Black);
     focusOn(A7, Face::South);
     key(Qt::Key_Space);
     ASSERT_EQ(board()->focusedFace(), (FocusedFace{G1, Face::South})) << "on to white, to move";

@@ -1,7 +1,7 @@
 // Where a die below leaves no room under the keyboard's die, the note S
 // shows stands right above it, as close as it would stand below.
 
-#include "WindowTestSupport.h"
+#include "NoteSupport.h"
 
 #include "tests/common/Positions.h"
 
@@ -10,7 +10,7 @@
 namespace tarvok::test {
 namespace {
 
-class NoteAboveTheDie : public WindowTest {};
+class NoteAboveTheDie : public NoteTest {};
 
 TEST_F(NoteAboveTheDie, WhenADieBelowTakesTheRoom) {
     activate();
@@ -18,7 +18,7 @@ TEST_F(NoteAboveTheDie, WhenADieBelowTakesTheRoom) {
     showPosition(position({{"D4", "W1453"}, {"E4", "B1453"}}), Side::White);
     QTest::keyClick(control("New"), Qt::Key_F6);
     QTest::keyClick(client(), Qt::Key_S);
-    auto* note = form.findChild<QLabel*>(QStringLiteral("Note"));
+    QLabel* note = noteOf(form);
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(note->isVisible());
     // D4's cross with the ring round any face: its top row at y 261.

@@ -2,7 +2,7 @@
 // the board has no room for it: with large text on a full board it stands
 // in the free column below the buttons.
 
-#include "WindowTestSupport.h"
+#include "NoteSupport.h"
 
 #include "tests/common/Positions.h"
 
@@ -12,7 +12,7 @@
 namespace tarvok::test {
 namespace {
 
-class NoteBesideTheControls : public WindowTest {
+class NoteBesideTheControls : public NoteTest {
 protected:
     // The note takes the tool tips' font when it is first shown.
     void SetUp() override {
@@ -32,23 +32,10 @@ TEST_F(NoteBesideTheControls, CoversNoButtonNorTheTurnIndicator) {
     activate();
     // Two dice on every row: no row leaves room above or below a cross for
     // a note of large text, and the strip below the board is too low for it.
-    showPosition(position({{"A1", "W1453"},
-                           {"A4", "B1453"},
-                           {"B2", "W1453"},
-                           {"B6", "B1453"},
-                           {"C3", "W1453"},
-                           {"C7", "B1453"},
-                           {"D1", "B1453"},
-                           {"D5", "W1453"},
-                           {"E2", "B1453"},
-                           {"E6", "W1453"},
-                           {"F4", "B1453"},
-                           {"F7", "W1453"},
-                           {"G1", "W1453"},
-                           {"G5", "B1453"}}));
+    showPosition(twoDiceOnEveryRow());
     QTest::keyClick(control("New"), Qt::Key_F6);
     QTest::keyClick(client(), Qt::Key_S);
-    auto* note = form.findChild<QLabel*>(QStringLiteral("Note"));
+    QLabel* note = noteOf(form);
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(note->isVisible());
     const QRect place = note->geometry();

@@ -1,7 +1,7 @@
 // The note S and L show is painted in the tool tips' colours, whatever the
 // window's are.
 
-#include "WindowTestSupport.h"
+#include "NoteSupport.h"
 
 #include <QLabel>
 #include <QToolTip>
@@ -9,7 +9,7 @@
 namespace tarvok::test {
 namespace {
 
-class NoteColours : public WindowTest {
+class NoteColours : public NoteTest {
 protected:
     // The note takes the tool tips' palette when it is first shown.
     void SetUp() override {
@@ -26,11 +26,7 @@ private:
 };
 
 TEST_F(NoteColours, AreTheToolTips) {
-    activate();
-    newGame(3, 5);
-    QTest::keyClick(control("New"), Qt::Key_F6);
-    QTest::keyClick(client(), Qt::Key_S);
-    auto* note = form.findChild<QLabel*>(QStringLiteral("Note"));
+    QLabel* note = showStateNote();
     ASSERT_NE(note, nullptr);
     const QImage picture = note->grab().toImage();
     EXPECT_EQ(picture.pixel(2, 2), qRgb(255, 255, 160)) << "the ground just inside the frame";

@@ -2,7 +2,7 @@
 // round it, apart from the ground inside, and as large as a tool tip of its
 // text.
 
-#include "WindowTestSupport.h"
+#include "NoteSupport.h"
 
 #include <QLabel>
 #include <QToolTip>
@@ -12,14 +12,10 @@
 namespace tarvok::test {
 namespace {
 
-class NoteFrame : public WindowTest {};
+class NoteFrame : public NoteTest {};
 
 TEST_F(NoteFrame, RunsRoundTheNoteInOneColourApartFromItsGround) {
-    activate();
-    newGame(3, 5);
-    QTest::keyClick(control("New"), Qt::Key_F6);
-    QTest::keyClick(client(), Qt::Key_S);
-    auto* note = form.findChild<QLabel*>(QStringLiteral("Note"));
+    QLabel* note = showStateNote();
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(note->isVisible());
     const QImage picture = note->grab().toImage();
@@ -40,11 +36,7 @@ TEST_F(NoteFrame, RunsRoundTheNoteInOneColourApartFromItsGround) {
 }
 
 TEST_F(NoteFrame, StandsAsFarFromItsTextAsAToolTipDoes) {
-    activate();
-    newGame(3, 5);
-    QTest::keyClick(control("New"), Qt::Key_F6);
-    QTest::keyClick(client(), Qt::Key_S);
-    auto* note = form.findChild<QLabel*>(QStringLiteral("Note"));
+    QLabel* note = showStateNote();
     ASSERT_NE(note, nullptr);
     QToolTip::showText(form.mapToGlobal(QPoint(300, 300)), note->text(), &form);
     QWidget* tip = nullptr;

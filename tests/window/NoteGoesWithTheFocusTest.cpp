@@ -2,21 +2,17 @@
 // however it leaves: by a key, or by a click on a control, which gives that
 // control the focus.
 
-#include "WindowTestSupport.h"
+#include "NoteSupport.h"
 
 #include <QLabel>
 
 namespace tarvok::test {
 namespace {
 
-class NoteGoesWithTheFocus : public WindowTest {};
+class NoteGoesWithTheFocus : public NoteTest {};
 
 TEST_F(NoteGoesWithTheFocus, ToAControl) {
-    activate();
-    newGame(3, 5);
-    QTest::keyClick(control("New"), Qt::Key_F6);
-    QTest::keyClick(client(), Qt::Key_S);
-    auto* note = form.findChild<QLabel*>(QStringLiteral("Note"));
+    QLabel* note = showStateNote();
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(note->isVisible());
     control("Move")->setFocus(Qt::MouseFocusReason); // as a press on it gives it

@@ -1,7 +1,7 @@
 // The note that S and L show for the eye: inside the client area, below the
 // keyboard's die where there is room, and never over a die.
 
-#include "WindowTestSupport.h"
+#include "NoteSupport.h"
 
 #include "tests/common/Positions.h"
 
@@ -22,14 +22,14 @@ QRect crossWithRing(Node node) {
     return QRect(left, top, 3 * 22 + 1 + 4, 3 * 22 + 1 + 4);
 }
 
-class Note : public WindowTest {
+class Note : public NoteTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
         activate();
     }
 
-    QLabel* note() { return form.findChild<QLabel*>(QStringLiteral("Note")); }
+    QLabel* note() { return noteOf(form); }
 
     // The note S shows with the keyboard on each die in turn: every one
     // inside the client area and clear of every die.
@@ -75,21 +75,7 @@ TEST_F(Note, CoversNoDieWhereverTheKeyboardIs) {
     newGame(3, 5);
     expectClearOfEveryDie(state());
     // Seven a side: every row holds two dice, the bottom one three.
-    expectClearOfEveryDie(parsePosition(position({{"A1", "W1453"},
-                                                  {"A4", "B1453"},
-                                                  {"B2", "W1453"},
-                                                  {"B6", "B1453"},
-                                                  {"C3", "W1453"},
-                                                  {"C7", "B1453"},
-                                                  {"D1", "B1453"},
-                                                  {"D5", "W1453"},
-                                                  {"E2", "B1453"},
-                                                  {"E6", "W1453"},
-                                                  {"F4", "B1453"},
-                                                  {"F7", "W1453"},
-                                                  {"G1", "W1453"},
-                                                  {"G5", "B1453"}}))
-                              .value());
+    expectClearOfEveryDie(parsePosition(twoDiceOnEveryRow()).value());
 }
 
 // A result with a new die, said again by L with the keyboard on the bottom

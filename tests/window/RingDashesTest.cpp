@@ -8,20 +8,11 @@
 namespace tarvok::test {
 namespace {
 
-// Black's die on A7; white to move, so every face of it is refused.
-constexpr std::string_view BlackNotToMove = "..... ..... ..... ..... ..... ..... B1532\n"
-                                            "..... ..... ..... ..... ..... ..... .....\n"
-                                            "..... ..... ..... ..... ..... ..... .....\n"
-                                            "..... ..... ..... ..... ..... ..... .....\n"
-                                            "..... ..... ..... ..... ..... ..... .....\n"
-                                            "..... ..... ..... ..... ..... ..... .....\n"
-                                            "W1453 ..... ..... ..... ..... ..... .....";
-
 class RingDashes : public WindowTest {};
 
 TEST_F(RingDashes, AreThreePixelsWithThreePixelGapsFromEveryCorner) {
     activate();
-    showPosition(BlackNotToMove, Side::White);
+    showPosition(StartingDice, Side::White);
     control("New")->setFocus();
     const QImage plain = clientPicture(form);
     QTest::keyClick(control("New"), Qt::Key_F6);

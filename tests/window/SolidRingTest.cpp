@@ -6,20 +6,11 @@
 namespace tarvok::test {
 namespace {
 
-// White's die on G1, to move: its north face (4) lands on C1.
-constexpr std::string_view WhiteToMove = "..... ..... ..... ..... ..... ..... B1532\n"
-                                         "..... ..... ..... ..... ..... ..... .....\n"
-                                         "..... ..... ..... ..... ..... ..... .....\n"
-                                         "..... ..... ..... ..... ..... ..... .....\n"
-                                         "..... ..... ..... ..... ..... ..... .....\n"
-                                         "..... ..... ..... ..... ..... ..... .....\n"
-                                         "W1453 ..... ..... ..... ..... ..... .....";
-
 class SolidRing : public WindowTest {};
 
 TEST_F(SolidRing, IsWhiteInsideBlue) {
     activate();
-    showPosition(WhiteToMove, Side::White);
+    showPosition(StartingDice, Side::White);
     QTest::keyClick(control("New"), Qt::Key_F6);
     ASSERT_EQ(static_cast<BoardSurface*>(client())->focusedFace(),
               (FocusedFace{{1, 7}, Face::North}));

@@ -64,6 +64,17 @@ inline void showPosition(Form1& form, std::string_view text, Side side = Side::W
     showPosition(form, *position);
 }
 
+// Two starting dice, white's on G1 (faces 1, 4, 5, 3, 2) and black's on A7
+// (1, 5, 3, 2, 4): every face of the side to move moves, and white's north
+// face (4) lands on C1.
+constexpr std::string_view StartingDice = "..... ..... ..... ..... ..... ..... B1532\n"
+                                          "..... ..... ..... ..... ..... ..... .....\n"
+                                          "..... ..... ..... ..... ..... ..... .....\n"
+                                          "..... ..... ..... ..... ..... ..... .....\n"
+                                          "..... ..... ..... ..... ..... ..... .....\n"
+                                          "..... ..... ..... ..... ..... ..... .....\n"
+                                          "W1453 ..... ..... ..... ..... ..... .....";
+
 // White on G2 lands on G1 with 1 on top: a new die. Black's C1 then fills
 // C3, the last free target of its D4 die (G4, D2, C3): an exchange. The
 // dice in the tree's order: D2, C1, G2, D4, G4.
