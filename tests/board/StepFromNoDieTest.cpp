@@ -1,6 +1,6 @@
-// Left and Right from no die at all, as where the board takes the keyboard
-// without F6 or Tab having placed it on a die: Right begins at the first die
-// as the eye reads the board, Left at the last, and both go on from there.
+// Left and Right while the keyboard is on no die yet: Right begins at the
+// first die as the eye reads the board, Left at the last, and both go on
+// from there.
 
 #include "board/BoardFocus.h"
 
