@@ -1,0 +1,65 @@
+// Where WAYLAND_DISPLAY is unset, a Wayland client connects to wayland-0 in
+// XDG_RUNTIME_DIR: a compositor there is a compositor that answers, and the
+// game on a system without qt6-wayland names the package it needs.
+
+#include "NoWindowSystem.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+// A socket that takes connections, as a compositor's does; the game's Qt
+// has no Wayland plugin to say more to it.
+class ListeningSocket {
+public:
+    explicit ListeningSocket(const std::string& path) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_listening =
+            m_fd >= 0 &&
+            bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            listen(m_fd, 4) == 0;
+    }
+    ~ListeningSocket() {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+    }
+    ListeningSocket(const ListeningSocket&) = delete;
+    ListeningSocket& operator=(const ListeningSocket&) = delete;
+
+    bool listening() const { return m_listening; }
+
+private:
+    int m_fd = -1;
+    bool m_listening = false;
+};
+
+TEST(DefaultWaylandSocket, ACompositorOnWaylandZeroAnswers) {
+    const ProgramWithoutWayland copy(TARVOK_PROGRAM);
+    ASSERT_FALSE(copy.path().empty());
+    const QTemporaryDir runtime;
+    const std::string folder = runtime.path().toStdString();
+
+    // Only wayland-0 counts: a compositor under another name is not found.
+    const ListeningSocket other(folder + "/wayland-1");
+    ASSERT_TRUE(other.listening());
+    expectTheOneLine(
+        runProgram(copy.path(), {"-platform", "wayland"}, {"XDG_RUNTIME_DIR=" + folder}),
+        "tarvok: keine Anzeige gefunden: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt. Das "
+        "Spiel braucht eine grafische Sitzung.\n");
+
+    const ListeningSocket zero(folder + "/wayland-0");
+    ASSERT_TRUE(zero.listening());
+    expectTheOneLine(
+        runProgram(copy.path(), {"-platform", "wayland"}, {"XDG_RUNTIME_DIR=" + folder}),
+        "tarvok: keine Anzeige erreicht: für Wayland fehlt das Paket qt6-wayland.\n");
+}
+
+} // namespace
