@@ -60,6 +60,12 @@ TEST(DefaultWaylandSocket, ACompositorOnWaylandZeroAnswers) {
     expectTheOneLine(
         runProgram(copy.path(), {"-platform", "wayland"}, {"XDG_RUNTIME_DIR=" + folder}),
         "tarvok: keine Anzeige erreicht: für Wayland fehlt das Paket qt6-wayland.\n");
+
+    // A Wayland session puts Wayland before X11 without -platform.
+    expectTheOneLine(
+        runProgram(copy.path(), {}, {"XDG_RUNTIME_DIR=" + folder, "XDG_SESSION_TYPE=wayland"}),
+        "tarvok: keine Anzeige erreicht: für Wayland fehlt das Paket qt6-wayland; "
+        "kein X-Server (DISPLAY ist nicht gesetzt).\n");
 }
 
 } // namespace
