@@ -4,42 +4,7 @@
 
 #include "NoWindowSystem.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
-
 namespace {
-
-// A socket that takes connections, as a compositor's does; the game's Qt
-// has no Wayland plugin to say more to it.
-class ListeningSocket {
-public:
-    explicit ListeningSocket(const std::string& path) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-        m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        m_listening =
-            m_fd >= 0 &&
-            bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-            listen(m_fd, 4) == 0;
-    }
-    ~ListeningSocket() {
-        if (m_fd >= 0) {
-            close(m_fd);
-        }
-    }
-    ListeningSocket(const ListeningSocket&) = delete;
-    ListeningSocket& operator=(const ListeningSocket&) = delete;
-
-    bool listening() const { return m_listening; }
-
-private:
-    int m_fd = -1;
-    bool m_listening = false;
-};
 
 TEST(DefaultWaylandSocket, ACompositorOnWaylandZeroAnswers) {
     const ProgramWithoutWayland copy(TARVOK_PROGRAM);

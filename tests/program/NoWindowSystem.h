@@ -1,7 +1,8 @@
 #pragma once
 
 // What the tests of a run without a window system share: the one line it
-// ends with, and the game as it runs on a system without qt6-wayland.
+// ends with, the game as it runs on a system without qt6-wayland, and a
+// socket where a compositor's would be.
 
 #include "RunProgram.h"
 
@@ -10,8 +11,13 @@
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 inline void expectTheOneLine(const Outcome& run, const std::string& line) {
@@ -48,4 +54,33 @@ public:
 private:
     QTemporaryDir m_folder;
     std::string m_path;
+};
+
+// A socket that takes connections, as a compositor's does; the game's Qt
+// here has no Wayland plugin to say more to it.
+class ListeningSocket {
+public:
+    explicit ListeningSocket(const std::string& path) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_listening =
+            m_fd >= 0 &&
+            bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            listen(m_fd, 4) == 0;
+    }
+    ~ListeningSocket() {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+    }
+    ListeningSocket(const ListeningSocket&) = delete;
+    ListeningSocket& operator=(const ListeningSocket&) = delete;
+
+    bool listening() const { return m_listening; }
+
+private:
+    int m_fd = -1;
+    bool m_listening = false;
 };
