@@ -3,15 +3,11 @@
 // German line where neither answers.
 
 #include "Compositor.h"
+#include "NoWindowSystem.h"
 #include "RunProgram.h"
 #include "XServer.h"
 
 #include "app/WindowSystem.h"
-
-#include <QDir>
-#include <QFile>
-#include <QLibraryInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -100,15 +96,6 @@ TEST(NoWindowSystem, TheLineSaysWhatIsMissing) {
     }
 }
 
-void expectTheOneLine(const Outcome& run, const std::string& line) {
-    EXPECT_TRUE(run.finished);
-    EXPECT_EQ(run.signal, 0) << "no core: " << run.err;
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, line);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.find("Reinstalling"), std::string::npos);
-}
-
 TEST(NoWindowSystem, OneGermanLineAndStatusOne) {
     {
         SCOPED_TRACE("no display at all: over ssh, on a console");
@@ -188,21 +175,11 @@ TEST(PlatformChoice, WaylandWhereThereIsNoX) {
 TEST(NoWindowSystem, NamesThePackageWaylandNeeds) {
     const Compositor wayland;
     ASSERT_FALSE(wayland.display().empty()) << "no compositor";
-    const QTemporaryDir folder;
-    const QString platforms = folder.path() + QStringLiteral("/plugins/platforms");
-    ASSERT_TRUE(QDir().mkpath(platforms));
-    ASSERT_TRUE(QFile::link(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                                QStringLiteral("/platforms/libqxcb.so"),
-                            platforms + QStringLiteral("/libqxcb.so")));
-    QFile conf(folder.path() + QStringLiteral("/qt.conf"));
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write("[Paths]\nPlugins=" + (folder.path() + QStringLiteral("/plugins")).toUtf8() + "\n");
-    conf.close();
-    const QString copy = folder.path() + QStringLiteral("/tarvok");
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(GameProgram), copy));
+    const ProgramWithoutWayland copy(GameProgram);
+    ASSERT_FALSE(copy.path().empty());
 
     expectTheOneLine(
-        runProgram(copy.toStdString(), {},
+        runProgram(copy.path(), {},
                    {"WAYLAND_DISPLAY=" + wayland.display(), "XDG_SESSION_TYPE=wayland"}),
         "tarvok: keine Anzeige erreicht: für Wayland fehlt das Paket qt6-wayland; kein "
         "X-Server (DISPLAY ist nicht gesetzt).\n");
