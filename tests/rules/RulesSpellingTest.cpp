@@ -1,0 +1,57 @@
+// The rules as the reader sees them: German letters only, and the nodes
+// and numbers the game plays by.
+
+#include "RulesSource.h"
+#include "rules/RtfReader.h"
+
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tarvok {
+namespace {
+
+QString rulesText() {
+    return readRtf(rulesSource())->toPlainText();
+}
+
+// A wrong hex escape shows as a letter German does not write (û for ü).
+TEST(RulesText, WritesOnlyTheLettersOfGerman) {
+    const QString german = QStringLiteral("äöüÄÖÜß°");
+    const QString text = rulesText();
+    ASSERT_FALSE(text.isEmpty());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        EXPECT_TRUE(c == u'\t' || (c >= u' ' && c < QChar(0x7F)) || german.contains(c))
+            << "U+" << std::hex << int(c.unicode()) << " in \""
+            << text.mid(std::max<qsizetype>(0, i - 20), 40).toStdString() << "\"";
+    }
+}
+
+// The sentences that name what the board does: where a die comes back in,
+// the start nodes and corners, the numbers thrown again, the turn.
+TEST(RulesText, NamesTheNodesAndNumbersTheGamePlaysBy) {
+    const char* const facts[] = {
+        "zweimal sieben Würfel in zwei Farben",
+        "wer eine 1 oder eine 6 wirft, würfelt noch einmal",
+        "Weiß (oder Rot) unten links, Schwarz (oder Blau) oben rechts",
+        "Der Würfel zeigt die 1 nach oben und die Anfangszahl zum unteren Rand des Brettes",
+        "bei gleichen Zahlen beginnt Weiß (oder Rot)",
+        "schräg in Richtung des Pfeils, also nach links oben",
+        "Verlässt er das Brett bei A4, so kommt er bei G3 an; ebenso geht es von G1 nach F7 und "
+        "von A1 nach G7.",
+        "um 90° im Uhrzeigersinn gedreht",
+        "einen der Startpunkte (G1, A7) und zeigt er danach eine 1 nach oben",
+        "Die Ecken A1 und G7 kommen dabei zuerst in Frage.",
+        "wenn er selbst alle sieben Würfel seiner Farbe auf das Brett gebracht hat",
+    };
+    const QString text = rulesText();
+    for (const char* fact : facts) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(fact))) << fact;
+    }
+}
+
+} // namespace
+} // namespace tarvok
