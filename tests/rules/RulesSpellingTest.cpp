@@ -30,21 +30,31 @@ TEST(RulesText, WritesOnlyTheLettersOfGerman) {
     }
 }
 
-// The sentences that name what the board does: where a die comes back in,
-// the start nodes and corners, the numbers thrown again, the turn.
+// The sentences that say how the game is played: the dice and their
+// counts, the start nodes and corners, how far a die goes and where it
+// comes back in, how it turns, when a side loses and wins.
 TEST(RulesText, NamesTheNodesAndNumbersTheGamePlaysBy) {
     const char* const facts[] = {
         "zweimal sieben Würfel in zwei Farben",
+        "Jeder der beiden Spieler erhält sieben sechsseitige Würfel einer Farbe.",
         "wer eine 1 oder eine 6 wirft, würfelt noch einmal",
         "Weiß (oder Rot) unten links, Schwarz (oder Blau) oben rechts",
+        "setzt jeder Spieler einen Würfel auf einen der beiden markierten Eckpunkte",
         "Der Würfel zeigt die 1 nach oben und die Anfangszahl zum unteren Rand des Brettes",
         "bei gleichen Zahlen beginnt Weiß (oder Rot)",
         "schräg in Richtung des Pfeils, also nach links oben",
         "Verlässt er das Brett bei A4, so kommt er bei G3 an; ebenso geht es von G1 nach F7 und "
         "von A1 nach G7.",
+        "Ein Würfel zieht so viele Punkte weit, wie die Seite Augen zeigt, die in die "
+        "Zugrichtung weist; beim schrägen Zug zählt die obere Seite.",
+        "In dieser Standardversion dürfen nur schräge Züge über den Rand hinausführen",
+        "wird der gezogene Würfel um 90° in Zugrichtung gekippt oder gedreht",
         "um 90° im Uhrzeigersinn gedreht",
         "einen der Startpunkte (G1, A7) und zeigt er danach eine 1 nach oben",
         "Die Ecken A1 und G7 kommen dabei zuerst in Frage.",
+        "Ein Würfel darf nur auf einen freien Punkt ziehen, besetzte Punkte darf er aber "
+        "überspringen.",
+        "Ein Spieler, der nicht mehr ziehen kann, hat verloren",
         "wenn er selbst alle sieben Würfel seiner Farbe auf das Brett gebracht hat",
     };
     const QString text = rulesText();
