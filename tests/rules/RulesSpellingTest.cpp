@@ -41,7 +41,7 @@ TEST(RulesText, NamesTheNodesAndNumbersTheGamePlaysBy) {
         "Weiß (oder Rot) unten links, Schwarz (oder Blau) oben rechts",
         "setzt jeder Spieler einen Würfel auf einen der beiden markierten Eckpunkte",
         "Der Würfel zeigt die 1 nach oben und die Anfangszahl zum unteren Rand des Brettes",
-        "bei gleichen Zahlen beginnt Weiß (oder Rot)",
+        "Wer die höhere Anfangszahl hat, beginnt; bei gleichen Zahlen beginnt Weiß (oder Rot).",
         "schräg in Richtung des Pfeils, also nach links oben",
         "Verlässt er das Brett bei A4, so kommt er bei G3 an; ebenso geht es von G1 nach F7 und "
         "von A1 nach G7.",
@@ -54,6 +54,10 @@ TEST(RulesText, NamesTheNodesAndNumbersTheGamePlaysBy) {
         "Die Ecken A1 und G7 kommen dabei zuerst in Frage.",
         "Ein Würfel darf nur auf einen freien Punkt ziehen, besetzte Punkte darf er aber "
         "überspringen.",
+        "Ist in diesem Augenblick keine Ecke frei, so ist die Gelegenheit verloren.",
+        "Ein Würfel, der nicht mehr ziehen kann, wird durch einen genauso gedrehten Würfel der "
+        "anderen Farbe ersetzt. Das Ersetzen ist kein Zug",
+        "ein Würfel, der durch einen Tausch eingesetzt wird, darf nicht vom Brett stammen",
         "Ein Spieler, der nicht mehr ziehen kann, hat verloren",
         "wenn er selbst alle sieben Würfel seiner Farbe auf das Brett gebracht hat",
     };

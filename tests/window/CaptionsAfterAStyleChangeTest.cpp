@@ -1,13 +1,12 @@
 // The desktop's style changed while the game runs: the captions are fitted
 // anew to the frames the new style draws.
 
+#include "CaptionFit.h"
 #include "WindowTestSupport.h"
 
-#include <QFontMetrics>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <vector>
@@ -15,32 +14,18 @@
 namespace tarvok::test {
 namespace {
 
-// Whether the caption stands whole where the current style draws a
-// button's label.
-bool standsWhole(const QPushButton& fixed, const QFont& font) {
-    QPushButton free(fixed.text());
-    free.setFont(font);
-    free.setGeometry(fixed.geometry());
-    free.ensurePolished();
-    QStyleOptionButton option;
-    option.initFrom(&free);
-    const QRect label = free.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &free);
-    QString shown = free.text();
-    shown.remove(QLatin1Char('&'));
-    return QFontMetrics(font).horizontalAdvance(shown) <= label.width();
-}
-
 // Fitted under the style in use: every caption whole, and half a point
 // more would cut one of them.
 bool fitted(const std::vector<QPushButton*>& buttons) {
     const QFont shown = buttons.front()->font();
     QFont larger = shown;
     larger.setPointSizeF(shown.pointSizeF() + 0.5);
-    return std::all_of(
-               buttons.begin(), buttons.end(),
-               [&](QPushButton* b) { return b->font() == shown && standsWhole(*b, shown); }) &&
+    return std::all_of(buttons.begin(), buttons.end(),
+                       [&](QPushButton* b) {
+                           return b->font() == shown && captionStandsWhole(*b, shown);
+                       }) &&
            !std::all_of(buttons.begin(), buttons.end(),
-                        [&](QPushButton* b) { return standsWhole(*b, larger); });
+                        [&](QPushButton* b) { return captionStandsWhole(*b, larger); });
 }
 
 TEST(CaptionsAfterAStyleChange, ShrinkAndGrowBackWithTheStyle) {
@@ -70,7 +55,7 @@ TEST(CaptionsAfterAStyleChange, ShrinkAndGrowBackWithTheStyle) {
     QStyle* adwaita = QStyleFactory::create(QStringLiteral("Adwaita"));
     ASSERT_NE(adwaita, nullptr) << "adwaita-qt6 is not installed";
     QApplication::setStyle(adwaita);
-    ASSERT_FALSE(standsWhole(*buttons[1], underFusion)) << "Fusion's size fits Adwaita too";
+    ASSERT_FALSE(captionStandsWhole(*buttons[1], underFusion)) << "Fusion's size fits Adwaita too";
     EXPECT_TRUE(QTest::qWaitFor([&] { return fitted(buttons); }))
         << "under Adwaita: " << buttons.front()->font().pointSizeF() << " pt";
 
