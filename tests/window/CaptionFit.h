@@ -18,6 +18,7 @@ inline bool captionStandsWhole(const QPushButton& fixed, const QFont& font) {
     free.ensurePolished();
     QStyleOptionButton option;
     option.initFrom(&free);
+    option.text = free.text();
     const QRect label = free.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &free);
     QString shown = free.text();
     shown.remove(QLatin1Char('&'));

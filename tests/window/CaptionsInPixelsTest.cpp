@@ -1,6 +1,7 @@
 // A desktop font given in pixels, not points: the captions shrink pixel by
 // pixel to the largest size at which every one stands whole.
 
+#include "CaptionFit.h"
 #include "WindowTestSupport.h"
 
 #include <QFontMetrics>
@@ -10,20 +11,6 @@
 
 namespace tarvok::test {
 namespace {
-
-// Whether the caption stands whole where the style draws a button's label.
-bool wholeIn(const QPushButton& fixed, const QFont& font) {
-    QPushButton free(fixed.text());
-    free.setFont(font);
-    free.setGeometry(fixed.geometry());
-    free.ensurePolished();
-    QStyleOptionButton option;
-    option.initFrom(&free);
-    const QRect label = free.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &free);
-    QString shown = free.text();
-    shown.remove(QLatin1Char('&'));
-    return QFontMetrics(font).horizontalAdvance(shown) <= label.width();
-}
 
 TEST(CaptionsInPixels, ShrinkToTheLargestPixelSizeThatFits) {
     QFont desktop(QStringLiteral("DejaVu Sans"));
@@ -39,7 +26,7 @@ TEST(CaptionsInPixels, ShrinkToTheLargestPixelSizeThatFits) {
         buttons.push_back(form.findChild<QPushButton*>(QString::fromLatin1(name)));
         ASSERT_NE(buttons.back(), nullptr) << name;
     }
-    ASSERT_FALSE(wholeIn(*buttons[1], desktop)) << "24 px is too large for Computer-Zug";
+    ASSERT_FALSE(captionStandsWhole(*buttons[1], desktop)) << "24 px is too large for Computer-Zug";
     const QFont shown = buttons.front()->font();
     EXPECT_LT(shown.pixelSize(), 24);
     QFont larger = shown;
@@ -48,8 +35,9 @@ TEST(CaptionsInPixels, ShrinkToTheLargestPixelSizeThatFits) {
     for (QPushButton* button : buttons) {
         SCOPED_TRACE(button->text().toStdString());
         EXPECT_EQ(button->font(), shown) << "one size for all";
-        EXPECT_TRUE(wholeIn(*button, button->font())) << button->font().pixelSize() << " px";
-        allFitLarger = allFitLarger && wholeIn(*button, larger);
+        EXPECT_TRUE(captionStandsWhole(*button, button->font()))
+            << button->font().pixelSize() << " px";
+        allFitLarger = allFitLarger && captionStandsWhole(*button, larger);
     }
     EXPECT_FALSE(allFitLarger) << "made smaller than it needs to be: " << shown.pixelSize()
                                << " px";

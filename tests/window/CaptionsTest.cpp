@@ -2,6 +2,7 @@
 // fonts: the default font where every caption fits, else the least smaller
 // size of it.
 
+#include "tests/window/CaptionFit.h"
 #include "tests/window/WindowTestSupport.h"
 
 #include <QFontDatabase>
@@ -16,22 +17,6 @@ namespace tarvok::test {
 namespace {
 
 const char* const Buttons[] = {"New", "Move", "Exit"};
-
-// Whether the caption stands whole within the frame: the style's own
-// measure of where it draws a button's label.
-bool fitsIn(const QPushButton& fixed, const QFont& font) {
-    QPushButton free(fixed.text());
-    free.setFont(font);
-    free.setGeometry(fixed.geometry());
-    free.ensurePolished();
-    QStyleOptionButton option;
-    option.initFrom(&free);
-    option.text = free.text();
-    const QRect label = free.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &free);
-    QString shown = free.text();
-    shown.remove(QLatin1Char('&'));
-    return QFontMetrics(font).horizontalAdvance(shown) <= label.width();
-}
 
 struct DesktopFont {
     const char* family;
@@ -63,13 +48,14 @@ void expectCaptionsFit(const DesktopFont& desktop) {
         auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         buttons.push_back(button);
-        defaultFits = defaultFits && fitsIn(*button, given);
+        defaultFits = defaultFits && captionStandsWhole(*button, given);
     }
     const QFont shown = buttons.front()->font();
     for (QPushButton* button : buttons) {
         SCOPED_TRACE(button->text().toStdString());
         EXPECT_EQ(QFontInfo(button->font()).family(), QFontInfo(given).family());
-        EXPECT_TRUE(fitsIn(*button, button->font())) << button->font().pointSizeF() << " pt";
+        EXPECT_TRUE(captionStandsWhole(*button, button->font()))
+            << button->font().pointSizeF() << " pt";
         EXPECT_EQ(button->font(), shown) << "one size for all";
     }
     if (defaultFits) {
@@ -80,8 +66,9 @@ void expectCaptionsFit(const DesktopFont& desktop) {
     // Half a point more, and some caption would not fit.
     QFont larger = shown;
     larger.setPointSizeF(shown.pointSizeF() + 0.5);
-    EXPECT_FALSE(std::all_of(buttons.begin(), buttons.end(),
-                             [&](QPushButton* button) { return fitsIn(*button, larger); }))
+    EXPECT_FALSE(
+        std::all_of(buttons.begin(), buttons.end(),
+                    [&](QPushButton* button) { return captionStandsWhole(*button, larger); }))
         << "made smaller than it needs to be: " << shown.pointSizeF();
 }
 
@@ -116,7 +103,7 @@ TEST(Captions, FitAgainWhenTheDesktopsFontChanges) {
     // The new font reaches the widgets through the event loop.
     const qreal given = move->font().pointSizeF();
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        return move->font().pointSizeF() > given && fitsIn(*move, move->font());
+        return move->font().pointSizeF() > given && captionStandsWhole(*move, move->font());
     })) << move->font().pointSizeF()
         << " pt";
     EXPECT_LT(move->font().pointSizeF(), 14);
