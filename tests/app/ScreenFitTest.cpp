@@ -44,6 +44,14 @@ TEST(ScreenFit, TheLargestQuarterStepThatKeepsTheWindowWhole) {
         {"too small at 0.75", {0, 0, 800, 600}, {0, 0}, 0.75, 0.75},
         // A second screen: the window's place counts from its corner.
         {"second screen at 2.5", {1920, 0, 768, 432}, {1920, 0}, 2.5, 1.5},
+        // 700 of 953 columns at 2.5: 1.84; 2000 rows are room enough.
+        {"narrow, right of a full HD screen", {1920, 0, 700, 2000}, {1920, 0}, 2.5, 1.75},
+        // 500 of 717 rows at 2.5: 1.74.
+        {"low, below a full HD screen", {0, 1080, 2000, 500}, {0, 1080}, 2.5, 1.5},
+        // Too small at any scale: 1, never less.
+        {"750 x 600 at 1.5", {0, 0, 500, 400}, {0, 0}, 1.5, 1},
+        {"800 x 600 at 2", {0, 0, 400, 300}, {0, 0}, 2, 1},
+        {"500 x 375 at 1.25", {0, 0, 400, 300}, {0, 0}, 1.25, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
