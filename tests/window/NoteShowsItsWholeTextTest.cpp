@@ -11,23 +11,25 @@
 namespace tarvok::test {
 namespace {
 
-class NoteShowsItsWholeText : public NoteTest {
-protected:
-    // The note takes the tool tips' font when it is first shown.
-    void SetUp() override {
-        m_font = QToolTip::font();
-        QFont large = m_font;
-        large.setPointSizeF(2 * m_font.pointSizeF());
+// The tool tips' font at twice its size while it lives: the note takes it
+// when it is first shown.
+class LargeToolTipFont {
+public:
+    LargeToolTipFont() {
+        QFont large = m_before;
+        large.setPointSizeF(2 * m_before.pointSizeF());
         QToolTip::setFont(large);
-        WindowTest::SetUp();
     }
-    void TearDown() override { QToolTip::setFont(m_font); }
+    ~LargeToolTipFont() { QToolTip::setFont(m_before); }
 
 private:
-    QFont m_font;
+    QFont m_before = QToolTip::font();
 };
 
+class NoteShowsItsWholeText : public NoteTest {};
+
 TEST_F(NoteShowsItsWholeText, WhereItIsWrapped) {
+    const LargeToolTipFont large;
     activate();
     showPosition(twoDiceOnEveryRow());
     QTest::keyClick(control("New"), Qt::Key_F6);
