@@ -2,29 +2,14 @@
 // in the column below the buttons, with large text on a full board, no word
 // of it is cut off.
 
+#include "LargeToolTipFont.h"
 #include "NoteSupport.h"
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QToolTip>
 
 namespace tarvok::test {
 namespace {
-
-// The tool tips' font at twice its size while it lives: the note takes it
-// when it is first shown.
-class LargeToolTipFont {
-public:
-    LargeToolTipFont() {
-        QFont large = m_before;
-        large.setPointSizeF(2 * m_before.pointSizeF());
-        QToolTip::setFont(large);
-    }
-    ~LargeToolTipFont() { QToolTip::setFont(m_before); }
-
-private:
-    QFont m_before = QToolTip::font();
-};
 
 class NoteShowsItsWholeText : public NoteTest {};
 
