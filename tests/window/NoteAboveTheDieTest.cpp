@@ -15,10 +15,7 @@ class NoteAboveTheDie : public NoteTest {};
 TEST_F(NoteAboveTheDie, WhenADieBelowTakesTheRoom) {
     activate();
     // White's die on D4, to move, and black's right below it on E4.
-    showPosition(position({{"D4", "W1453"}, {"E4", "B1453"}}), Side::White);
-    QTest::keyClick(control("New"), Qt::Key_F6);
-    QTest::keyClick(client(), Qt::Key_S);
-    QLabel* note = noteOf(form);
+    QLabel* note = showStateNoteOn(position({{"D4", "W1453"}, {"E4", "B1453"}}), Side::White);
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(note->isVisible());
     // D4's cross with the ring round any face: its top row at y 261.

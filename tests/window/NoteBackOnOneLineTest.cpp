@@ -18,10 +18,7 @@ class NoteBackOnOneLine : public NoteTest {};
 TEST_F(NoteBackOnOneLine, WhereTheNextNoteHasRoom) {
     const LargeToolTipFont large;
     activate();
-    showPosition(twoDiceOnEveryRow());
-    QTest::keyClick(control("New"), Qt::Key_F6);
-    QTest::keyClick(client(), Qt::Key_S);
-    QLabel* note = noteOf(form);
+    QLabel* note = showStateNoteOn(twoDiceOnEveryRow());
     ASSERT_NE(note, nullptr);
     const int line = QFontMetrics(note->font()).lineSpacing();
     ASSERT_GE(note->height(), 2 * line) << "wrapped beside the buttons";

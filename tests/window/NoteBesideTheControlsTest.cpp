@@ -2,6 +2,7 @@
 // the board has no room for it: with large text on a full board it stands
 // in the free column below the buttons.
 
+#include "LargeToolTipFont.h"
 #include "NoteSupport.h"
 
 #include "tests/common/Positions.h"
@@ -13,29 +14,14 @@ namespace tarvok::test {
 namespace {
 
 class NoteBesideTheControls : public NoteTest {
-protected:
-    // The note takes the tool tips' font when it is first shown.
-    void SetUp() override {
-        m_font = QToolTip::font();
-        QFont large = m_font;
-        large.setPointSizeF(2 * m_font.pointSizeF());
-        QToolTip::setFont(large);
-        WindowTest::SetUp();
-    }
-    void TearDown() override { QToolTip::setFont(m_font); }
-
-private:
-    QFont m_font;
+    const LargeToolTipFont m_large;
 };
 
 TEST_F(NoteBesideTheControls, CoversNoButtonNorTheTurnIndicator) {
     activate();
     // Two dice on every row: no row leaves room above or below a cross for
     // a note of large text, and the strip below the board is too low for it.
-    showPosition(twoDiceOnEveryRow());
-    QTest::keyClick(control("New"), Qt::Key_F6);
-    QTest::keyClick(client(), Qt::Key_S);
-    QLabel* note = noteOf(form);
+    QLabel* note = showStateNoteOn(twoDiceOnEveryRow());
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(note->isVisible());
     const QRect place = note->geometry();

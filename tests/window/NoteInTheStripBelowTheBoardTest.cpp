@@ -17,10 +17,8 @@ class NoteInTheStripBelowTheBoard : public NoteTest {};
 TEST_F(NoteInTheStripBelowTheBoard, WhenNeitherAboveNorBelowTheDieHasRoom) {
     activate();
     // White's F1, to move, between black's E1 and G1.
-    showPosition(position({{"E1", "B1453"}, {"F1", "W1453"}, {"G1", "B1453"}}), Side::White);
-    QTest::keyClick(control("New"), Qt::Key_F6);
-    QTest::keyClick(client(), Qt::Key_S);
-    QLabel* note = noteOf(form);
+    QLabel* note =
+        showStateNoteOn(position({{"E1", "B1453"}, {"F1", "W1453"}, {"G1", "B1453"}}), Side::White);
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(note->isVisible());
     const QRect place = note->geometry();

@@ -16,10 +16,7 @@ class NoteShowsItsWholeText : public NoteTest {};
 TEST_F(NoteShowsItsWholeText, WhereItIsWrapped) {
     const LargeToolTipFont large;
     activate();
-    showPosition(twoDiceOnEveryRow());
-    QTest::keyClick(control("New"), Qt::Key_F6);
-    QTest::keyClick(client(), Qt::Key_S);
-    QLabel* note = noteOf(form);
+    QLabel* note = showStateNoteOn(twoDiceOnEveryRow());
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(note->isVisible());
     // The room inside the frame and the margin, and the lines the text

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include <string>
+#include <string_view>
 
 namespace tarvok::test {
 
@@ -42,6 +43,16 @@ protected:
     QLabel* showStateNote() {
         activate();
         newGame(3, 5);
+        QTest::keyClick(control("New"), Qt::Key_F6);
+        QTest::keyClick(client(), Qt::Key_S);
+        return noteOf(form);
+    }
+
+    // The position shown, the keyboard onto the board from "Neues Spiel" and
+    // S pressed: the note of how the game stands.
+    QLabel* showStateNoteOn(std::string_view text, Side side = Side::White) {
+        showPosition(text, side);
+        control("New")->setFocus();
         QTest::keyClick(control("New"), Qt::Key_F6);
         QTest::keyClick(client(), Qt::Key_S);
         return noteOf(form);

@@ -18,11 +18,7 @@ TEST_F(NoteUnderItsDie, BeginsAtTheCrosssLeftEdge) {
     // has room right below the die, and is nowhere pushed aside.
     for (const char* node : {"D2", "C3", "B4"}) {
         SCOPED_TRACE(node);
-        showPosition(position({{node, "W1453"}}), Side::White);
-        control("New")->setFocus();
-        QTest::keyClick(control("New"), Qt::Key_F6);
-        QTest::keyClick(client(), Qt::Key_S);
-        QLabel* note = noteOf(form);
+        QLabel* note = showStateNoteOn(position({{node, "W1453"}}), Side::White);
         ASSERT_NE(note, nullptr);
         ASSERT_TRUE(note->isVisible());
         // The cross with the ring round any face: the top face's corner at
