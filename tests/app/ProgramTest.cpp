@@ -85,9 +85,15 @@ TEST(Program, OpensItsMessageBoxesOverTheGame) {
         boxSeen = true;
         EXPECT_EQ(modal->parentWidget(), &form);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(modal));
-        const int decoration = modal->frameGeometry().height() - modal->height();
-        const QPoint offCentre = modal->geometry().center() - form.geometry().center();
-        EXPECT_LE(offCentre.manhattanLength(), 2 + decoration)
+        // The window manager's frame comes a moment after the box is exposed.
+        const auto decoration = [modal] {
+            return modal->frameGeometry().height() - modal->height();
+        };
+        const auto offCentre = [&] {
+            return (modal->geometry().center() - form.geometry().center()).manhattanLength();
+        };
+        (void)QTest::qWaitFor([&] { return offCentre() <= 2 + decoration(); }, 5000);
+        EXPECT_LE(offCentre(), 2 + decoration())
             << "box centred at " << modal->geometry().center().x() << ", "
             << modal->geometry().center().y();
         qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
