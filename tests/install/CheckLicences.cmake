@@ -13,6 +13,29 @@ if(NOT copyright MATCHES "Files: resources/[^\n]*metainfo.xml\nCopyright: [^\n]*
 endif()
 set(metadata ${CMAKE_MATCH_1})
 
+# A licence a Files paragraph names without its text has it in a
+# paragraph of its own, as the copyright format asks: the installed
+# copyright file is where a user reads it.
+string(REGEX MATCHALL "(^|\n)Files: [^\n]*\nCopyright: [^\n]*\nLicense: [^\n]+\n?[^\n]?"
+    files_paragraphs "${copyright}")
+foreach(paragraph IN LISTS files_paragraphs)
+    if(NOT paragraph MATCHES "License: ([^\n]+)(\n ?)?$")
+        continue()
+    endif()
+    set(licence ${CMAKE_MATCH_1})
+    if(CMAKE_MATCH_2 STREQUAL "\n ")
+        continue() # its text follows in the paragraph itself
+    endif()
+    string(REPLACE "+" "\\+" pattern "${licence}")
+    string(REPLACE "." "\\." pattern "${pattern}")
+    if(NOT copyright MATCHES "(^|\n\n)License: ${pattern}\n [^\n]+")
+        message(FATAL_ERROR "${COPYRIGHT} names ${licence} and gives not its text")
+    endif()
+endforeach()
+if(NOT files_paragraphs)
+    message(FATAL_ERROR "${COPYRIGHT} has no Files paragraph")
+endif()
+
 # Debian's short names and SPDX's.
 set(spdx_GPL-3+ GPL-3.0-or-later)
 set(spdx_GPL-3 GPL-3.0-only)

@@ -61,6 +61,7 @@ TEST(InstalledLauncher, ShowsAnIconInstalledAtEverySize) {
 // What the installed metadata says, as a software centre reads it.
 struct Metainfo {
     bool read = false;
+    QString type;                         // the component's
     std::map<QString, QString> summaries; // by language, "" for the untranslated one
     QStringList binaries;                 // <binary> in <provides>
     QString ratingType;
@@ -86,7 +87,9 @@ Metainfo installedMetainfo() {
         const QString parent = open.isEmpty() ? QString() : open.last();
         open.append(name);
         const QXmlStreamAttributes attributes = xml.attributes();
-        if (name == u"summary" && parent == u"component") {
+        if (name == u"component" && parent.isEmpty()) {
+            info.type = attributes.value(QStringLiteral("type")).toString();
+        } else if (name == u"summary" && parent == u"component") {
             const QString language = attributes.value(QStringLiteral("xml:lang")).toString();
             info.summaries[language] = xml.readElementText();
             open.removeLast();
@@ -113,6 +116,14 @@ TEST(InstalledMetainfo, ProvidesTheInstalledProgram) {
     const QFileInfo installed(Root + QStringLiteral("/" TARVOK_BINDIR "/") + info.binaries.front());
     EXPECT_TRUE(installed.isFile() && installed.isExecutable())
         << "<binary>" << info.binaries.front().toStdString() << " is not in " TARVOK_BINDIR;
+}
+
+// A software centre lists a desktop application among the applications,
+// with its launcher; a console application among command-line tools.
+TEST(InstalledMetainfo, IsADesktopApplication) {
+    const Metainfo info = installedMetainfo();
+    ASSERT_TRUE(info.read);
+    EXPECT_EQ(info.type, QStringLiteral("desktop-application"));
 }
 
 // A software centre with parental controls hides a game that has no

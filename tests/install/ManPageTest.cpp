@@ -234,6 +234,26 @@ TEST(ManPage, HasAnEntryForEveryOptionTheProgramNames) {
     }
 }
 
+// The options the page says take their value after "=" too are the ones
+// the program's help shows so ("-style STIL, -style=STIL").
+TEST(ManPage, NamesTheOptionsThatTakeTheirValueAfterEquals) {
+    const Outcome run = runProgram(Program, {"--help-all"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::set<std::string> inTheHelp;
+    for (std::string option : matches(run.out, "-[a-z]+=")) {
+        option.pop_back();
+        inTheHelp.insert(option);
+    }
+    ASSERT_FALSE(inTheHelp.empty()) << run.out;
+
+    const std::string& text = page().section("OPTIONS").text;
+    const std::vector<std::string> sentence =
+        matches(text, "Only [^.]* also take their value after =");
+    ASSERT_EQ(sentence.size(), 1u) << text;
+    const std::vector<std::string> named = matches(sentence.front(), "-[a-z]+");
+    EXPECT_EQ(std::set<std::string>(named.begin(), named.end()), inTheHelp) << sentence.front();
+}
+
 // The statuses the page gives are the ones the installed program ends
 // with: an answer, a refused line, and the end where no display is (Qt's
 // abort today).

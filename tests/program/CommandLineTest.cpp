@@ -4,6 +4,7 @@
 // the oracle of what is Qt's: a helper makes the application object as the
 // game does and prints what Qt left of the line.
 
+#include "Compositor.h"
 #include "RunProgram.h"
 #include "XServer.h"
 
@@ -300,6 +301,20 @@ TEST(CommandLineAnswers, LeavesToQtWhatOnlyThePlatformItFindsCanJudge) {
     const Outcome refused = runProgram(Program, {"--version", "-nograb", "-x"}, noWayland);
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.err, "tarvok: unbekannte Option „-x“. tarvok --help zeigt die Optionen.\n");
+}
+
+// The same line where Wayland is there and starts: Wayland leaves X11's
+// options, and the game, once Qt has started, refuses what is left.
+TEST(CommandLineAnswers, RefusesWhatThePlatformItFindsLeaves) {
+    const Compositor wayland;
+    ASSERT_FALSE(wayland.display().empty()) << "no compositor";
+    const Outcome run =
+        runProgram(Program, {"-nograb"},
+                   {"WAYLAND_DISPLAY=" + wayland.display(), "QT_QPA_PLATFORM=wayland;xcb"});
+    EXPECT_TRUE(run.finished) << "still running after its first paint";
+    EXPECT_FALSE(run.windowPainted);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "tarvok: unbekannte Option „-nograb“. tarvok --help zeigt die Optionen.\n");
 }
 
 // Every option Qt 6.4 takes, each with a value Qt accepts where it takes

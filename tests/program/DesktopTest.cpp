@@ -125,6 +125,14 @@ TEST(NoWindowSystem, OneGermanLineAndStatusOne) {
                          "nicht.\n");
     }
     {
+        // Qt names a platform's options after a colon; the line names the
+        // platform, so an X server that does not answer is still said to.
+        SCOPED_TRACE("-platform with the platform's options");
+        expectTheOneLine(runProgram(GameProgram, {"-platform", "xcb:nodebug"}, {"DISPLAY=:64999"}),
+                         "tarvok: keine Anzeige erreicht: der X-Server „:64999“ antwortet "
+                         "nicht.\n");
+    }
+    {
         SCOPED_TRACE("a platform that is not there");
         expectTheOneLine(runProgram(GameProgram, {"-platform", "tarvok-test-none"}),
                          "tarvok: keine Anzeige erreicht: die Plattform „tarvok-test-none“ fehlt "
