@@ -258,6 +258,8 @@ TEST_F(Accessibility, ListsTheDiceAndTheirFacesAfterANewGame) {
         SCOPED_TRACE(die->text(QAccessible::Name).toStdString());
         // Read as layout: a screen reader says nothing of it before a face.
         EXPECT_EQ(die->role(), QAccessible::Section);
+        // Its name only: a description would be read after it once more.
+        EXPECT_EQ(die->text(QAccessible::Description), QString());
         EXPECT_EQ(onClient(die->rect()), crosses[d]);
         EXPECT_EQ(die->parent(), board());
         EXPECT_EQ(board()->indexOfChild(die), static_cast<int>(d));
@@ -332,7 +334,7 @@ TEST_F(Accessibility, TheKeysAndTheTreeTakeTheDiceInReadingOrder) {
 // oracle: the query and the double-click share their hit-test.
 TEST_F(Accessibility, ChildAtFindsTheFaceADoubleClickThereWouldPlay) {
     struct Case {
-        QPoint offset; // from the centre of the top face
+        QPoint offset; // from the centre of the top face; D5's and E4's are not D4's
         const char* atPenWidth1;
         const char* atPenWidth2;
     };
@@ -348,6 +350,7 @@ TEST_F(Accessibility, ChildAtFindsTheFaceADoubleClickThereWouldPlay) {
         {{0, -16}, "Nord", "Nord"}, {{0, -17}, "", "Nord"},     {{33, 11}, "", "Ost"},
         {{34, 0}, "", ""},          {{-33, -11}, "", "West"},   {{0, 33}, "", "Süd"},
         {{0, 34}, "", ""},          {{11, -33}, "", "Nord"},    {{-12, 33}, "", ""},
+        {{96, 0}, "", ""},          {{0, 80}, "", ""},
     };
     // Dice on D4 and on the nodes to its right and below it.
     const GameState dice =

@@ -139,6 +139,20 @@ TEST_F(Keyboard, TheButtonTheBoardGivesTheKeyboardBackToShowsItsFocus) {
     }
 }
 
+// The keyboard put on the board while the window was in the background
+// came from no control: Escape takes it on to the first button, as Tab
+// from the board would.
+TEST_F(Keyboard, EscapeFromABoardTheKeyboardCameToFromNoControlGoesToNew) {
+    newGame(3, 5);
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == nullptr; }));
+    board()->setFocus(Qt::OtherFocusReason);
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board()->hasFocus(); }));
+    keys({Qt::Key_Escape});
+    EXPECT_EQ(QApplication::focusWidget(), control("New"));
+}
+
 // The buttons stand on the board, so the keys they leave alone reach it.
 TEST_F(Keyboard, KeysOnAButtonAreTheButtonsNotTheBoards) {
     newGame(3, 5);

@@ -21,7 +21,8 @@ TEST_F(NoteAboveTheDie, WhenADieBelowTakesTheRoom) {
     // D4's cross with the ring round any face: its top row at y 261.
     const int crossTop = 45 + 80 * 3 - 22 - 2;
     const QRect place = note->geometry();
-    EXPECT_LT(place.bottom(), crossTop);
+    // A row of ground between the note's frame and the cross, as below it.
+    EXPECT_LT(place.bottom(), crossTop - 1);
     EXPECT_GT(place.bottom(), crossTop - 8) << "right above the cross, at " << place.y();
 }
 
