@@ -8,6 +8,8 @@
 #include "RunProgram.h"
 #include "XServer.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -308,9 +310,15 @@ TEST(CommandLineAnswers, LeavesToQtWhatOnlyThePlatformItFindsCanJudge) {
 TEST(CommandLineAnswers, RefusesWhatThePlatformItFindsLeaves) {
     const Compositor wayland;
     ASSERT_FALSE(wayland.display().empty()) << "no compositor";
+    // Qt 6.4's Wayland plugin leaves a few of libwayland's proxies behind
+    // when the application ends; the sanitized build would count them.
+    QTemporaryDir folder;
+    const QString leaks = folder.filePath(QStringLiteral("wayland.supp"));
+    std::ofstream(leaks.toStdString()) << "leak:libwayland-client.so\n";
     const Outcome run =
         runProgram(Program, {"-nograb"},
-                   {"WAYLAND_DISPLAY=" + wayland.display(), "QT_QPA_PLATFORM=wayland;xcb"});
+                   {"WAYLAND_DISPLAY=" + wayland.display(), "QT_QPA_PLATFORM=wayland;xcb",
+                    "LSAN_OPTIONS=print_suppressions=0:suppressions=" + leaks.toStdString()});
     EXPECT_TRUE(run.finished) << "still running after its first paint";
     EXPECT_FALSE(run.windowPainted);
     EXPECT_EQ(run.exitCode, 2);
