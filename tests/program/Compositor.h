@@ -35,9 +35,10 @@ public:
         if (!m_weston.waitForStarted(10'000)) {
             return;
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!answers() && m_weston.state() == QProcess::Running &&
-               std::chrono::steady_clock::now() < deadline) {
+        // Weston says nowhere when its socket takes clients: ask it, up to
+        // 600 times 50 ms apart.
+        for (int tries = 600; tries > 0 && !answers() && m_weston.state() == QProcess::Running;
+             --tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         m_ready = answers();
