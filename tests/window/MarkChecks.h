@@ -45,6 +45,26 @@ inline QRect crossOf(Node node) {
            squareOf(node, Face::West);
 }
 
+// Every pixel of the two-pixel band round the face's square as expected(x,
+// y) says it should be; the first five that are not, named.
+template <typename Expected>
+void expectRingPixels(const QImage& marked, const QRect& square, Expected expected) {
+    const QRect ring = square.adjusted(-2, -2, 2, 2);
+    int wrong = 0;
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            if (square.contains(x, y)) {
+                continue;
+            }
+            if (marked.pixel(x, y) != expected(x, y) && ++wrong <= 5) {
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
+                              << marked.pixel(x, y) << ", expected " << expected(x, y);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 // WCAG 2.2: relative luminance, and the contrast ratio of two colours.
 inline double luminance(QRgb rgb) {
     const auto linear = [](int channel) {

@@ -2,6 +2,7 @@
 // as long, laid from the ring's top left corner, so that each 27-pixel side
 // holds five dashes with one at either end; the gaps show the board.
 
+#include "MarkChecks.h"
 #include "ScreenPictures.h"
 #include "WindowTestSupport.h"
 
@@ -22,24 +23,12 @@ TEST_F(RingDashes, AreThreePixelsWithThreePixelGapsFromEveryCorner) {
     const QImage marked = clientPicture(form);
 
     // North face of A7: its square's corner at (654, 23), 23 pixels a side.
-    const QRect ring = QRect(654, 23, 23, 23).adjusted(-2, -2, 2, 2);
-    const QRect square = ring.adjusted(2, 2, -2, -2);
-    const QRgb blue = qRgb(0, 96, 192);
-    int wrong = 0;
-    for (int y = ring.top(); y <= ring.bottom(); ++y) {
-        for (int x = ring.left(); x <= ring.right(); ++x) {
-            if (square.contains(x, y)) {
-                continue;
-            }
-            const bool dash = (x - ring.left()) % 6 < 3 && (y - ring.top()) % 6 < 3;
-            const QRgb expected = dash ? blue : plain.pixel(x, y);
-            if (marked.pixel(x, y) != expected && ++wrong <= 5) {
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
-                              << marked.pixel(x, y) << ", expected " << expected;
-            }
-        }
-    }
-    EXPECT_EQ(wrong, 0);
+    const QRect square(654, 23, 23, 23);
+    const QPoint corner = square.topLeft() - QPoint(2, 2); // the ring's
+    expectRingPixels(marked, square, [&](int x, int y) {
+        const bool dash = (x - corner.x()) % 6 < 3 && (y - corner.y()) % 6 < 3;
+        return dash ? qRgb(0, 96, 192) : plain.pixel(x, y);
+    });
 }
 
 } // namespace

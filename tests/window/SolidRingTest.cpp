@@ -1,6 +1,7 @@
 // The solid ring, pixel by pixel: white inside blue, one pixel each, all
 // round the face whose move Space would make.
 
+#include "MarkChecks.h"
 #include "WindowTestSupport.h"
 
 namespace tarvok::test {
@@ -19,21 +20,9 @@ TEST_F(SolidRing, IsWhiteInsideBlue) {
     // North face of G1: its square's corner at (78, 503), 23 pixels a side.
     const QRect square(78, 503, 23, 23);
     const QRect inner = square.adjusted(-1, -1, 1, 1);
-    const QRect outer = square.adjusted(-2, -2, 2, 2);
-    int wrong = 0;
-    for (int y = outer.top(); y <= outer.bottom(); ++y) {
-        for (int x = outer.left(); x <= outer.right(); ++x) {
-            if (square.contains(x, y)) {
-                continue;
-            }
-            const QRgb expected = inner.contains(x, y) ? qRgb(255, 255, 255) : qRgb(0, 96, 192);
-            if (marked.pixel(x, y) != expected && ++wrong <= 5) {
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
-                              << marked.pixel(x, y) << ", expected " << expected;
-            }
-        }
-    }
-    EXPECT_EQ(wrong, 0);
+    expectRingPixels(marked, square, [&](int x, int y) {
+        return inner.contains(x, y) ? qRgb(255, 255, 255) : qRgb(0, 96, 192);
+    });
 }
 
 } // namespace
